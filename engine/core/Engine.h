@@ -1,0 +1,360 @@
+// The engine: objects and their lifecycle, the frame loop, time, random numbers, scenes and
+// templates. One Engine is current at a time (Engine::Get); game code reaches it through the static
+// fronts (Time, Random, SceneManager, Resources, ...).
+//
+// Frame order of Step(dt), fixed:
+//   1. Platform      calls queued by the platform side
+//   2. Input         input state for this frame
+//   3. Pointer       pointer events of the UI
+//   4. Start         Start of components enabled since the last frame
+//   5. Update
+//   6. DelayedCalls  the delayed-invocation scheduler, delayed calls by name, delayed destroys
+//   7. Coroutines
+//   8. Tweens
+//   9. Physics       trigger enter and exit, rigid bodies
+//  10. LateUpdate
+//  11. SceneChange   scene loads requested this frame or finishing now
+//  12. Destroy       deferred destroys take effect
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+enum class Phase { Platform, Input, Pointer, DelayedCalls, Coroutines, Tweens, Physics, SceneChange, Count };
+
+// A module's per-frame work, run in its phase in the order systems were added.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void Tick(Phase phase) = 0;
+};
+
+// A module's engine-wide state, made on first use (Engine::Service<T>()) and ended with the engine.
+class Service {
+public:
+    virtual ~Service() = default;
+};
+
+struct EngineSettings {
+    float maximumDeltaTime = 1.0f / 3.0f;  // a longer frame advances time by this much only
+    uint32_t randomSeed = 12345;
+    int asyncLoadFrames = 3;  // frames an asynchronous load takes to reach 0.9
+};
+
+class AsyncOperation {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool IsDone() const { return done_; }
+    bool allowSceneActivation = true;
+    std::function<void()> completed;
+
+private:
+    friend class Engine;
+    float progress_ = 0;
+    bool done_ = false;
+    int sceneIndex = -1;
+    int framesLeft = 0;
+};
+
+struct SceneInfo {
+    std::string name;
+    int buildIndex = -1;
+    int handle = 0;
+    bool IsValid() const { return buildIndex >= 0; }
+};
+
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool Exists();
+
+    // ---- frames ----
+    void Step(float dt);
+    const EngineSettings& settings() const { return settings_; }
+
+    // ---- time (32-bit, as the game's rules count on single-precision sums) ----
+    float time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    float unscaledTime() const { return unscaledTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    int64_t frameCount() const { return frameCount_; }
+    std::mt19937& rng() { return rng_; }
+
+    // ---- modules ----
+    void AddSystem(Phase phase, System* s);
+    void RemoveSystem(System* s);
+    template <class T>
+    T& GetService() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        services_.emplace(std::type_index(typeid(T)), std::move(owned));
+        serviceOrder_.push_back(&ref);
+        return ref;
+    }
+
+    // ---- objects ----
+    GameObject* CreateObject(std::string name, Transform* parent, bool ui);
+    // Destroys at the end of the frame (or after `delay` scaled seconds, then at the end of that frame).
+    void Destroy(Object* o, float delay = 0);
+    void DestroyImmediate(Object* o);
+    void DontDestroyOnLoad(GameObject* g);
+    // Deep copy of a template or scene object; references inside point into the copy; the copy's
+    // name gets "(Clone)" and its awakes run during the call.
+    GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+    // Every scene object and template alive, in creation order.
+    std::vector<GameObject*> AllObjects() const;
+    // Root objects of the loaded scene and the kept objects, in order.
+    std::vector<GameObject*> RootObjects() const;
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& g : objects_) {
+            if (!g || g->IsTemplate()) continue;
+            if (!includeInactive && !g->activeInHierarchy()) continue;
+            if (T* t = g->template GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& g : objects_) {
+            if (!g || g->IsTemplate()) continue;
+            if (!includeInactive && !g->activeInHierarchy()) continue;
+            for (T* t : g->template GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    GameObject* FindObject(std::string_view name) const;
+
+    // While a build scope is open, awakes of new objects wait until the outermost scope closes, so
+    // that a scene or template built in code has its fields set before its awakes run.
+    class BuildScope {
+    public:
+        BuildScope();
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
+
+    // ---- scenes ----
+    using SceneBuilder = std::function<void()>;
+    int RegisterScene(std::string name, SceneBuilder builder);
+    // Replaces every object not kept with the scene, in this frame's scene-change pass.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    // Loads a scene now (tests and start-up, outside any frame).
+    void LoadSceneNow(std::string_view name);
+    SceneInfo activeScene() const;
+    // Raised after a scene has been built and its awakes have run.
+    Event<const SceneInfo&> sceneLoaded;
+    int sceneCountInBuildSettings() const { return static_cast<int>(scenes_.size()); }
+    int SceneIndex(std::string_view name) const;
+    std::string SceneName(int index) const;
+
+    // ---- templates by resource path ----
+    using TemplateBuilder = std::function<GameObject*()>;
+    void RegisterResource(std::string path, TemplateBuilder builder);
+    // The template at the path (built on first load), or nullptr.
+    GameObject* LoadResource(std::string_view path);
+
+    // ---- delayed calls by name and coroutines (used by Behaviour) ----
+    void InvokeByName(Component* c, const std::string& method, float delay, float repeat);
+    void CancelInvoke(const Component* c, const std::string* method);
+    bool IsInvoking(const Component* c, const std::string* method) const;
+    CoroutineHandle StartCoroutine(Behaviour* owner, std::coroutine_handle<Coroutine::promise_type> h);
+    void StopCoroutine(CoroutineHandle h);
+    void StopCoroutines(const Component* owner);
+    std::shared_ptr<bool> StartChildCoroutine(std::coroutine_handle<Coroutine::promise_type> h);
+    size_t RunningCoroutineCount() const;
+
+    // ---- lifecycle plumbing (used by GameObject and Component) ----
+    void OnComponentAdded(Component* c);
+    void OnBehaviourEnabledChanged(Component* c);
+    void OnActiveChanged(GameObject* g);
+    void OnParentChanged(GameObject* g);
+
+    // Runs a callback, catching and logging whatever it throws.
+    static void Guard(const char* where, const std::function<void()>& fn);
+
+private:
+    struct TimerEntry {
+        float due;
+        uint64_t seq;
+        Ref<Component> owner;
+        std::string method;
+        float repeat;  // < 0: once
+        Ref<Object> destroyTarget;
+        bool cancelled = false;
+    };
+    struct TimerOrder {
+        bool operator()(const TimerEntry* a, const TimerEntry* b) const {
+            return a->due != b->due ? a->due > b->due : a->seq > b->seq;
+        }
+    };
+    struct CoroutineEntry {
+        unsigned long long id;
+        std::coroutine_handle<Coroutine::promise_type> h;
+        Ref<Component> owner;
+        bool dead = false;
+        bool running = false;
+    };
+    struct SceneRecord {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct PendingLoad {
+        int index;
+        std::shared_ptr<AsyncOperation> op;  // null for a synchronous load
+    };
+
+    void RunPhase(Phase p);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunTimers();
+    void RunCoroutines();
+    void RunSceneChanges();
+    void RunDestroys();
+    void ResumeCoroutine(CoroutineEntry* e);
+    void KillCoroutine(CoroutineEntry* e);
+    bool WaitOver(const WaitCondition& w) const;
+    void DoLoadScene(int index);
+    void ActivateHierarchy(GameObject* g, bool parentActive);
+    void Awaken(Component* c);
+    void DestroyObjectNow(GameObject* g);
+    void DestroyComponentNow(Component* c);
+    void FreeGraveyard();
+    void RemoveFromObjectList(GameObject* g);
+    void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) const;
+    std::shared_ptr<AsyncOperation> QueueLoad(int index, bool async);
+
+    friend class GameObject;
+    friend class Component;
+
+    EngineSettings settings_;
+    float time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
+    int64_t frameCount_ = 0;
+    std::mt19937 rng_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where destroyed
+    size_t nullObjects_ = 0;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> lateUpdateList_;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Component*> awakeQueue_;  // deferred by an open build scope
+    int buildDepth_ = 0;
+    bool buildingTemplate_ = false;
+    int passDepth_ = 0;
+    std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed, freed after the running pass
+    std::vector<Ref<Object>> destroyQueue_;
+
+    std::vector<TimerEntry*> timerHeap_;
+    std::vector<std::unique_ptr<TimerEntry>> timerPool_;
+    uint64_t timerSeq_ = 0;
+
+    std::vector<std::unique_ptr<CoroutineEntry>> coroutines_;
+    unsigned long long nextCoroutineId_ = 1;
+    Ref<Component> runningCoroutineOwner_;
+
+    std::vector<SceneRecord> scenes_;
+    int activeSceneIndex_ = -1;
+    int activeSceneHandle_ = 0;
+    int nextSceneHandle_ = 1;
+    std::vector<PendingLoad> pendingLoads_;
+
+    std::map<std::string, TemplateBuilder, std::less<>> resourceBuilders_;
+    std::map<std::string, Ref<GameObject>, std::less<>> resourceTemplates_;
+
+    std::vector<System*> systems_[static_cast<int>(Phase::Count)];
+    std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
+    std::vector<Service*> serviceOrder_;
+
+    static Engine* current_;
+};
+
+// ---- static fronts ----
+
+struct Time {
+    static float time() { return Engine::Get().time(); }
+    static float deltaTime() { return Engine::Get().deltaTime(); }
+    static float unscaledTime() { return Engine::Get().unscaledTime(); }
+    static float unscaledDeltaTime() { return Engine::Get().unscaledDeltaTime(); }
+    static float timeScale() { return Engine::Get().timeScale(); }
+    static void SetTimeScale(float s) { Engine::Get().SetTimeScale(s); }
+    static int64_t frameCount() { return Engine::Get().frameCount(); }
+};
+
+struct Random {
+    static void InitState(uint32_t seed) { Engine::Get().rng().seed(seed); }
+    // Inclusive of both ends.
+    static float Range(float min, float max);
+    // Inclusive of min, exclusive of max (min when max <= min).
+    static int Range(int min, int max);
+    static float value();  // [0, 1] inclusive
+};
+
+struct SceneManager {
+    static void LoadScene(std::string_view name) { Engine::Get().LoadScene(name); }
+    static void LoadScene(int index) { Engine::Get().LoadScene(index); }
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name) { return Engine::Get().LoadSceneAsync(name); }
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index) { return Engine::Get().LoadSceneAsync(index); }
+    static SceneInfo GetActiveScene() { return Engine::Get().activeScene(); }
+    static int sceneCountInBuildSettings() { return Engine::Get().sceneCountInBuildSettings(); }
+};
+
+struct Resources {
+    static GameObject* Load(std::string_view path) { return Engine::Get().LoadResource(path); }
+};
+
+// Object-level helpers in the engine's spelling.
+inline void Destroy(Object* o, float delay = 0) {
+    if (o) Engine::Get().Destroy(o, delay);
+}
+inline void DestroyImmediate(Object* o) {
+    if (o) Engine::Get().DestroyImmediate(o);
+}
+inline void DontDestroyOnLoad(GameObject* g) {
+    if (g) Engine::Get().DontDestroyOnLoad(g);
+}
+inline GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false) {
+    return original ? Engine::Get().Instantiate(original, parent, worldPositionStays) : nullptr;
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Engine::Get().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Engine::Get().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+// Comparable actions and events.
+//
+// An Action is a callable with an identity: one made from an object and a member function equals
+// every other action of the same object and function; one made from a lambda equals only its own
+// copies. An action bound to an object (member function or an owner given with the lambda) is
+// skipped once that object is destroyed.
+//
+// An Event keeps listeners wired in scene data ("persistent") apart from those added at run time:
+// RemoveAllListeners removes only the run-time ones. A listener added during a raise is called from
+// the next raise; one removed during a raise is not called again. Every listener call catches and
+// logs an exception, and the raise goes on.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+namespace detail {
+inline uint64_t NextActionKey() {
+    static uint64_t next = 1;
+    return next++;
+}
+void LogCallbackException(const char* where, const std::exception* e);
+// Calls a method by name on a component (that component only) or on every component of an object.
+void CallByName(Object* target, const std::string& method, const Value& arg);
+
+template <class T>
+Value ToValue(const T& v) {
+    using D = std::decay_t<T>;
+    if constexpr (std::is_same_v<D, float> || std::is_same_v<D, int> || std::is_same_v<D, bool> ||
+                  std::is_same_v<D, std::string>)
+        return Value(v);
+    else if constexpr (std::is_same_v<D, double>)
+        return Value(static_cast<float>(v));
+    else if constexpr (std::is_convertible_v<D, const GameObject*>)
+        return Value(Ref<GameObject>(v));
+    else
+        return Value();
+}
+}  // namespace detail
+
+template <class... A>
+class Action {
+public:
+    Action() = default;
+    Action(std::nullptr_t) {}  // NOLINT
+
+    template <class F>
+        requires(std::is_invocable_v<F&, A...> && !std::is_same_v<std::decay_t<F>, Action>)
+    Action(F f) : fn_(std::move(f)) {  // NOLINT: a lambda converts like a delegate
+        key_[0] = detail::NextActionKey();
+    }
+
+    // A lambda that belongs to an object: skipped once the object is gone.
+    template <class F>
+    static Action Owned(const Object* owner, F f) {
+        Action a(std::move(f));
+        a.owner_ = owner ? owner->Id() : ObjectId{};
+        a.owned_ = true;
+        return a;
+    }
+
+    // obj->method(args...), equal to every other action of the same object and method.
+    template <class T, class U>
+        requires std::is_base_of_v<U, T>
+    static Action Method(T* obj, void (U::*m)(A...)) {
+        Action a;
+        a.fn_ = [obj, m](A... args) { (obj->*m)(std::forward<A>(args)...); };
+        a.owner_ = obj->Id();
+        a.owned_ = true;
+        static_assert(sizeof(m) <= sizeof(uint64_t) * 2);
+        std::memcpy(&a.key_[1], &m, sizeof(m));
+        a.key_[0] = 0;
+        return a;
+    }
+
+    explicit operator bool() const { return static_cast<bool>(fn_); }
+    bool operator==(const Action& o) const { return key_ == o.key_ && owner_ == o.owner_ && owned_ == o.owned_; }
+
+    // True when the action is bound to an object that is gone.
+    bool IsStale() const { return owned_ && ObjectRegistry::Resolve(owner_) == nullptr; }
+
+    // Calls the action unless it is empty or stale; returns whether it ran. Exceptions pass through.
+    bool operator()(A... args) const {
+        if (!fn_ || IsStale()) return false;
+        fn_(std::forward<A>(args)...);
+        return true;
+    }
+
+private:
+    std::function<void(A...)> fn_;
+    std::array<uint64_t, 3> key_{};
+    ObjectId owner_;
+    bool owned_ = false;
+};
+
+template <class... A>
+class Event {
+public:
+    using ActionType = Action<A...>;
+
+    void AddListener(ActionType a) { listeners_.push_back({std::move(a), false, false}); }
+    // Wired in scene data: survives RemoveAllListeners.
+    void AddPersistentListener(ActionType a) { listeners_.push_back({std::move(a), true, false}); }
+    // Wired in scene data as "call this method by name on that component or object". The target is
+    // held by a handle, so copies of a template call into the copy. With `passArgument` the event's
+    // own argument (a float, int, bool, text or scene object) is passed instead of `arg`.
+    void AddPersistentCall(const Object* target, std::string method, Value arg = {}, bool passArgument = false) {
+        Listener l{{}, true, false};
+        l.target = target;
+        l.method = std::move(method);
+        l.arg = std::move(arg);
+        l.passArgument = passArgument;
+        listeners_.push_back(std::move(l));
+    }
+
+    // Removes every run-time listener equal to the action.
+    void RemoveListener(const ActionType& a) {
+        for (auto& l : listeners_)
+            if (!l.persistent && !l.dead && l.action == a) Kill(l);
+    }
+    void RemoveAllListeners() {
+        for (auto& l : listeners_)
+            if (!l.persistent) Kill(l);
+    }
+    void RemovePersistentListeners() {
+        for (auto& l : listeners_)
+            if (l.persistent) Kill(l);
+    }
+
+    void Invoke(A... args) {
+        size_t end = listeners_.size();
+        ++depth_;
+        for (size_t i = 0; i < end; ++i) {
+            if (listeners_[i].dead) continue;
+            try {
+                if (!listeners_[i].method.empty()) {
+                    Listener l = listeners_[i];  // the list may grow during the call
+                    if (Object* t = l.target.Get()) {
+                        Value v = l.arg;
+                        if constexpr (sizeof...(A) == 1)
+                            if (l.passArgument) v = detail::ToValue(args...);
+                        detail::CallByName(t, l.method, v);
+                    }
+                    continue;
+                }
+                ActionType a = listeners_[i].action;  // the list may grow during the call
+                a(args...);
+            } catch (const std::exception& e) {
+                detail::LogCallbackException("event listener", &e);
+            } catch (...) {
+                detail::LogCallbackException("event listener", nullptr);
+            }
+        }
+        if (--depth_ == 0 && deadCount_ > 0) Compact();
+    }
+
+    size_t ListenerCount() const {
+        size_t n = 0;
+        for (auto& l : listeners_)
+            if (!l.dead) ++n;
+        return n;
+    }
+    size_t RuntimeListenerCount() const {
+        size_t n = 0;
+        for (auto& l : listeners_)
+            if (!l.dead && !l.persistent) ++n;
+        return n;
+    }
+
+private:
+    struct Listener {
+        ActionType action;
+        bool persistent;
+        bool dead;
+        Ref<Object> target;
+        std::string method;
+        Value arg;
+        bool passArgument = false;
+    };
+    void Kill(Listener& l) {
+        if (l.dead) return;
+        l.dead = true;
+        ++deadCount_;
+        if (depth_ == 0) Compact();
+    }
+    void Compact() {
+        std::erase_if(listeners_, [](const Listener& l) { return l.dead; });
+        deadCount_ = 0;
+    }
+    std::vector<Listener> listeners_;
+    int depth_ = 0;
+    size_t deadCount_ = 0;
+};
+
+}  // namespace engine
