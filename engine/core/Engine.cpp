@@ -189,6 +189,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent, bool ui) {
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
+    raw->Type();  // makes the type known by name
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     Engine::Get().OnComponentAdded(raw);

@@ -110,14 +110,14 @@ class Event {
 public:
     using ActionType = Action<A...>;
 
-    void AddListener(ActionType a) { listeners_.push_back({std::move(a), false, false}); }
+    void AddListener(ActionType a) { listeners_.push_back(Make(std::move(a), false)); }
     // Wired in scene data: survives RemoveAllListeners.
-    void AddPersistentListener(ActionType a) { listeners_.push_back({std::move(a), true, false}); }
+    void AddPersistentListener(ActionType a) { listeners_.push_back(Make(std::move(a), true)); }
     // Wired in scene data as "call this method by name on that component or object". The target is
     // held by a handle, so copies of a template call into the copy. With `passArgument` the event's
     // own argument (a float, int, bool, text or scene object) is passed instead of `arg`.
     void AddPersistentCall(const Object* target, std::string method, Value arg = {}, bool passArgument = false) {
-        Listener l{{}, true, false};
+        Listener l = Make({}, true);
         l.target = target;
         l.method = std::move(method);
         l.arg = std::move(arg);
@@ -182,13 +182,19 @@ public:
 private:
     struct Listener {
         ActionType action;
-        bool persistent;
-        bool dead;
+        bool persistent = false;
+        bool dead = false;
         Ref<Object> target;
         std::string method;
         Value arg;
         bool passArgument = false;
     };
+    static Listener Make(ActionType a, bool persistent) {
+        Listener l;
+        l.action = std::move(a);
+        l.persistent = persistent;
+        return l;
+    }
     void Kill(Listener& l) {
         if (l.dead) return;
         l.dead = true;
