@@ -1,0 +1,108 @@
+// Per-frame costs of the engine core.
+#include <benchmark/benchmark.h>
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Engine.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+void* operator new(size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+using namespace engine;
+
+namespace {
+
+class Spinner : public Behaviour {
+    ENGINE_COMPONENT(Spinner, Behaviour)
+public:
+    float angle = 0;
+    void Poke() { angle += 1; }
+    static void Reflect(TypeBuilder<Spinner>& t) { t.Method("Poke", &Spinner::Poke); }
+
+protected:
+    void Update() override { angle += Time::deltaTime(); }
+};
+
+// Reports allocations per iteration of the measured loop.
+struct AllocationCounter {
+    long long start = gAllocations.load();
+    void Report(benchmark::State& s) {
+        s.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations.load() - start) /
+                                                       static_cast<double>(s.iterations()));
+    }
+};
+
+void BM_UpdatedComponents(benchmark::State& s) {
+    Engine e;
+    for (int i = 0; i < s.range(0); ++i) GameObject::Create("s")->AddComponent<Spinner>();
+    e.Step(0.016f);
+    e.Step(0.016f);
+    AllocationCounter a;
+    for (auto _ : s) e.Step(0.016f);
+    a.Report(s);
+    s.counters["per component"] = benchmark::Counter(static_cast<double>(s.iterations() * s.range(0)),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UpdatedComponents)->Arg(10000);
+
+void BM_PendingDelayedCalls(benchmark::State& s) {
+    Engine e;
+    for (int i = 0; i < s.range(0); ++i) DelayedCalls::Run(1e6f, [] {});
+    e.Step(0.016f);
+    AllocationCounter a;
+    for (auto _ : s) e.Step(0.016f);
+    a.Report(s);
+}
+BENCHMARK(BM_PendingDelayedCalls)->Arg(10000);
+
+void BM_DueDelayedCall(benchmark::State& s) {
+    Engine e;
+    int n = 0;
+    for (auto _ : s) {
+        s.PauseTiming();
+        for (int i = 0; i < 1000; ++i) DelayedCalls::Run(0, [&n] { ++n; });
+        s.ResumeTiming();
+        e.Step(0.016f);
+    }
+    s.counters["per call"] = benchmark::Counter(static_cast<double>(s.iterations() * 1000),
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DueDelayedCall);
+
+void BM_CallByName(benchmark::State& s) {
+    Engine e;
+    GameObject* g = GameObject::Create("g");
+    g->AddComponent<Spinner>();
+    for (auto _ : s) g->SendMessage("Poke");
+}
+BENCHMARK(BM_CallByName);
+
+void BM_SceneLoad5000(benchmark::State& s) {
+    Engine e;
+    e.RegisterScene("Big", [] {
+        for (int i = 0; i < 1000; ++i) {
+            GameObject* root = GameObject::Create("root");
+            for (int j = 0; j < 4; ++j) GameObject::Create("child", root->transform())->AddComponent<Spinner>();
+        }
+    });
+    for (auto _ : s) e.LoadSceneNow("Big");
+}
+BENCHMARK(BM_SceneLoad5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
