@@ -127,16 +127,13 @@ public:
 
     // Removes every run-time listener equal to the action.
     void RemoveListener(const ActionType& a) {
-        for (auto& l : listeners_)
-            if (!l.persistent && !l.dead && l.action == a) Kill(l);
+        KillWhere([&](const Listener& l) { return !l.persistent && !l.dead && l.action == a; });
     }
     void RemoveAllListeners() {
-        for (auto& l : listeners_)
-            if (!l.persistent) Kill(l);
+        KillWhere([](const Listener& l) { return !l.persistent; });
     }
     void RemovePersistentListeners() {
-        for (auto& l : listeners_)
-            if (l.persistent) Kill(l);
+        KillWhere([](const Listener& l) { return l.persistent; });
     }
 
     void Invoke(A... args) {
@@ -200,6 +197,14 @@ private:
         l.dead = true;
         ++deadCount_;
         if (depth_ == 0) Compact();
+    }
+    // Marks the matching listeners dead; the list is compacted only after the walk over it.
+    template <class P>
+    void KillWhere(P match) {
+        ++depth_;
+        for (auto& l : listeners_)
+            if (match(l)) Kill(l);
+        if (--depth_ == 0 && deadCount_ > 0) Compact();
     }
     void Compact() {
         std::erase_if(listeners_, [](const Listener& l) { return l.dead; });
