@@ -1,0 +1,53 @@
+#include "foundation/timing/MySuperInvoke.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Log.h"
+
+namespace {
+// The closure the scheduler runs: calls the action and keeps its errors from going further. An
+// action whose owner is gone is skipped; an empty one is reported.
+std::function<void()> Guard(engine::Action<> action) {
+    return [action = std::move(action)] {
+        try {
+            if (!action) throw std::logic_error("the delayed action is empty");
+            action();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("MySuperInvoke:") + e.what());
+        } catch (...) {
+            engine::Log::Error("MySuperInvoke:unknown error");
+        }
+    };
+}
+
+template <class F>
+void Schedule(F&& schedule) {
+    try {
+        schedule();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("MySuperInvoke2:") + e.what());
+    }
+}
+}  // namespace
+
+void MySuperInvoke::Run(float delay, engine::Action<> action) {
+    Schedule([&] { engine::DelayedCalls::Run(delay, Guard(std::move(action))); });
+}
+
+void MySuperInvoke::Run(engine::Action<> action, float delay) { Run(delay, std::move(action)); }
+
+void MySuperInvoke::Run(float delay, const std::string& tag, engine::Action<> action) {
+    Schedule([&] { engine::DelayedCalls::Run(delay, tag, Guard(std::move(action))); });
+}
+
+void MySuperInvoke::Kill(const std::vector<std::string>& tags) { engine::DelayedCalls::Kill(tags); }
+
+void MySuperInvoke::KillAll() { engine::DelayedCalls::KillAll(); }
+
+void MySuperInvoke::SkipFrame(engine::Action<> action) {
+    engine::DelayedCalls::NextFrame([action = std::move(action)] { action(); });
+}
+
+void MySuperInvoke::Init(bool dontDestroyOnLoad) { engine::DelayedCalls::Init(dontDestroyOnLoad); }
