@@ -4,7 +4,7 @@
 // group, or one on an inactive object, counts as absent.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // drawn by. A graphic needs a RectTransform; its rectangle is its hit area.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace engine {

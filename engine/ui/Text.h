@@ -1,0 +1,44 @@
+// A text element. Sizes follow a simple fixed model, the same on every machine: every character
+// (a UTF-8 code point, CJK included) is fontSize * 0.5 wide and every line fontSize tall, lines are
+// broken only at '\n' (no wrapping), so
+//   preferredWidth  = fontSize * 0.5 * (characters in the longest line)
+//   preferredHeight = fontSize * (number of lines)   (0 for an empty text)
+// A capture draws each visible character as a filled box in the text colour (see ScreenCapture).
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutTypes.h"
+
+namespace engine {
+
+class Text : public Graphic {
+    ENGINE_COMPONENT(Text, Graphic)
+public:
+    Text() = default;
+    Text(const Text&) = default;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string t) { text_ = std::move(t); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int s) { fontSize_ = s < 0 ? 0 : s; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    // Code points of a UTF-8 text, and the first `count` of them.
+    static int CharacterCount(const std::string& s);
+    static std::string Prefix(const std::string& s, int count);
+
+    void Paint(UIPaintContext& ctx, float alpha) const override;
+
+private:
+    std::string text_;
+    int fontSize_ = 14;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+};
+
+}  // namespace engine

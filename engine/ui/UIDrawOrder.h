@@ -1,0 +1,52 @@
+// The order in which UI graphics are drawn, back to front, shared by pointer hits (scanned from the
+// front) and screen captures (drawn from the back).
+//
+// Units are root canvases and nested canvases with overrideSorting. Units are ordered: camera-mode
+// units (by camera depth, then sortingOrder) below overlay units (by sortingOrder); equal orders
+// keep hierarchy order (a later object draws on top; in different trees the root canvas enabled later
+// draws on top). Inside a unit, graphics draw in hierarchy order (a parent before its children,
+// children in sibling order), skipping inactive objects, disabled graphics, subtrees under a disabled
+// Canvas and subtrees of nested units (drawn as their own unit).
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Graphic;
+class Transform;
+
+struct UIDrawEntry {
+    Graphic* graphic = nullptr;
+    Canvas* unitCanvas = nullptr;  // the canvas whose order it draws with
+    Camera* camera = nullptr;      // the event camera of its root canvas (nullptr: overlay)
+    int sortingOrder = 0;
+    int depth = 0;             // draw position within its unit
+    bool raycastable = false;  // its canvas lets pointer hits reach graphics (see GraphicRaycaster)
+};
+
+class UIDrawOrder : public Service {
+public:
+    static UIDrawOrder& Get() { return Engine::Get().GetService<UIDrawOrder>(); }
+    // Rebuilds the list (placing root canvases first). Valid until the next call or a change of the
+    // hierarchy; holds raw pointers, so use it within the current call only.
+    const std::vector<UIDrawEntry>& Build();
+
+private:
+    struct Unit {
+        Canvas* canvas;
+        Camera* camera;
+        float cameraDepth;
+        bool overlay;
+        int order;
+    };
+    void Walk(Transform* t, const Unit& unit, bool raycastable, int& depth);
+    std::vector<Unit> units_;
+    std::vector<UIDrawEntry> entries_;
+};
+
+}  // namespace engine
