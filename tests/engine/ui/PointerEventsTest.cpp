@@ -65,6 +65,7 @@ TEST_F(PointerTest, NestedOverrideCanvasSortsByItsOwnOrderOnlyWithOverride) {
     nested->SetOverrideSorting(true);
     nested->SetSortingOrder(88);
     EXPECT_EQ(top(), under->gameObject());
+    EXPECT_EQ(EventSystem::current().Raycast(kCentre).size(), 2u);  // each graphic once
     nested->SetSortingOrder(-1);
     EXPECT_EQ(top(), over->gameObject());
     nested->SetOverrideSorting(false);
