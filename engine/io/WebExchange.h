@@ -1,0 +1,53 @@
+// One HTTP exchange as libcurl runs it: the easy handle with its options, the body as it arrives
+// and the outcome. Used by the web service's worker thread and by the blocking GET; internal to
+// the web requests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/io/WebRequest.h"
+
+typedef void CURL;
+
+namespace engine::detail {
+
+struct WebOutcome {
+    uint64_t id = 0;
+    WebResult result = WebResult::InProgress;
+    long responseCode = 0;
+    std::string text;
+    std::string error;
+    std::shared_ptr<Texture2D> texture;
+};
+
+struct WebExchange {
+    WebExchange() = default;
+    WebExchange(const WebExchange&) = delete;
+    WebExchange& operator=(const WebExchange&) = delete;
+    ~WebExchange();
+
+    uint64_t id = 0;
+    std::string url;
+    bool post = false;
+    std::string postBody;
+    bool picture = false;
+    WebSettings settings;
+
+    CURL* easy = nullptr;
+    std::string body;
+    bool tooLarge = false;
+    char errorText[256] = {};  // CURL_ERROR_SIZE
+
+    // Makes the easy handle with every option; false when libcurl cannot.
+    bool Setup();
+    // The outcome once the transfer has ended with `curlCode` (a CURLcode).
+    WebOutcome Finish(int curlCode);
+    // Setup, the whole transfer on this thread, Finish.
+    WebOutcome Run();
+};
+
+void EnsureCurlGlobal();
+
+}  // namespace engine::detail

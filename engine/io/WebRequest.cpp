@@ -1,0 +1,109 @@
+#include "engine/io/WebRequest.h"
+
+#include "engine/io/WebExchange.h"
+#include "engine/io/WebService.h"
+
+namespace engine {
+
+const char* ToString(WebResult r) {
+    switch (r) {
+        case WebResult::InProgress: return "InProgress";
+        case WebResult::Success: return "Success";
+        case WebResult::ConnectionError: return "ConnectionError";
+        case WebResult::ProtocolError: return "ProtocolError";
+        case WebResult::DataProcessingError: return "DataProcessingError";
+        case WebResult::Aborted: return "Aborted";
+    }
+    return "?";
+}
+
+void WebRequest::Abort() {
+    if (done_) return;
+    done_ = true;
+    result_ = WebResult::Aborted;
+    error_ = "aborted";
+    // The service is reached only while it lives (requests may outlive their engine).
+    if (service_ && !serviceAlive_.expired()) service_->Abort(id_);
+    service_ = nullptr;
+}
+
+std::string Web::UrlEncode(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string Web::EncodeFields(const WebFields& fields) {
+    std::string out;
+    for (const auto& [name, value] : fields) {
+        if (!out.empty()) out += '&';
+        out += UrlEncode(name);
+        out += '=';
+        out += UrlEncode(value);
+    }
+    return out;
+}
+
+std::string Web::AppendQuery(std::string url, const WebFields& query) {
+    if (query.empty()) return url;
+    const size_t hash = url.find('#');
+    std::string fragment;
+    if (hash != std::string::npos) {
+        fragment = url.substr(hash);
+        url.resize(hash);
+    }
+    const size_t q = url.find('?');
+    if (q == std::string::npos)
+        url += '?';
+    else if (q + 1 < url.size() && url.back() != '&')
+        url += '&';
+    return url + EncodeFields(query) + fragment;
+}
+
+static WebService& Service() { return Engine::Get().GetService<WebService>(); }
+
+std::shared_ptr<WebRequest> Web::Get(std::string url, WebCallback onDone) {
+    return Service().Start(WebRequest::Kind::Get, std::move(url), {}, std::move(onDone));
+}
+
+std::shared_ptr<WebRequest> Web::Get(std::string url, const WebFields& query, WebCallback onDone) {
+    return Get(AppendQuery(std::move(url), query), std::move(onDone));
+}
+
+std::shared_ptr<WebRequest> Web::PostForm(std::string url, const WebFields& fields, WebCallback onDone) {
+    return Service().Start(WebRequest::Kind::Post, std::move(url), EncodeFields(fields), std::move(onDone));
+}
+
+std::shared_ptr<WebRequest> Web::GetTexture(std::string url, WebCallback onDone) {
+    return Service().Start(WebRequest::Kind::Picture, std::move(url), {}, std::move(onDone));
+}
+
+WebResponse Web::GetBlocking(const std::string& url) {
+    detail::WebExchange ex;
+    ex.url = url;
+    ex.settings = settings();
+    detail::WebOutcome out = ex.Run();
+    WebResponse r;
+    r.result = out.result;
+    r.responseCode = out.responseCode;
+    r.text = std::move(out.text);
+    r.error = std::move(out.error);
+    return r;
+}
+
+WebSettings& Web::settings() { return Service().settings; }
+
+size_t Web::RunningCount() { return Service().RunningCount(); }
+
+}  // namespace engine

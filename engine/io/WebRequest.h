@@ -1,0 +1,126 @@
+// Web requests through libcurl: GET (with a query), form POST, picture download, and a blocking GET.
+//
+// Asynchronous requests run on one worker thread (curl multi); their outcome is handed over on the
+// main thread only, in the Platform phase of a frame: the request's fields are filled, it reports
+// IsDone(), then its completion callback runs (guarded: an exception is logged). A coroutine waits
+// with `co_await Wait::For(request)` and resumes in the same frame's coroutine pass. A callback made
+// with Action<WebRequest&>::Owned(owner, ...) or Action::Method is skipped once its owner is gone;
+// a plain lambda always runs, so it must not capture a component.
+//
+// Every exchange has a connect time-out and a total time-out (settings, 10 s and 30 s by default),
+// so a dead server ends a request with a connection error instead of hanging it. Only http and
+// https are fetched (also after redirects). When the engine ends, requests still running end as
+// aborted without calling anything.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/io/Texture.h"
+
+namespace engine {
+
+class WebService;
+
+enum class WebResult {
+    InProgress,
+    Success,
+    ConnectionError,      // no answer: refused, unreachable, timed out, broken transfer
+    ProtocolError,        // the server answered with an HTTP status of 400 or more (code and body kept)
+    DataProcessingError,  // the answer could not be used: not a picture, larger than the limit
+    Aborted,              // stopped by Abort or by the end of the engine
+};
+const char* ToString(WebResult r);
+
+// Form fields or query parameters, in order.
+using WebFields = std::vector<std::pair<std::string, std::string>>;
+
+struct WebSettings {
+    float connectTimeout = 10.0f;              // seconds to reach the server
+    float timeout = 30.0f;                     // seconds for the whole exchange
+    size_t maxBodyBytes = 64u * 1024u * 1024u;  // a longer answer is refused
+    int maxRedirects = 5;
+};
+
+class WebRequest {
+public:
+    enum class Kind { Get, Post, Picture };
+
+    const std::string& url() const { return url_; }
+    Kind kind() const { return kind_; }
+    bool IsDone() const { return done_; }
+    bool isDone() const { return done_; }
+    WebResult result() const { return result_; }
+    bool succeeded() const { return result_ == WebResult::Success; }
+    // Empty on success; otherwise what went wrong ("HTTP error 404", "Timeout was reached: ...").
+    const std::string& error() const { return error_; }
+    // The HTTP status of the answer; 0 when none came.
+    long responseCode() const { return responseCode_; }
+    // The body of the answer as received (also for an HTTP error status).
+    const std::string& text() const { return text_; }
+    // The decoded picture of a successful picture download; null otherwise.
+    const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+
+    // Stops a running request: it is done at once with WebResult::Aborted and its callback is not
+    // called. Does nothing once it is done.
+    void Abort();
+
+private:
+    friend class WebService;
+    WebRequest() = default;
+    uint64_t id_ = 0;
+    Kind kind_ = Kind::Get;
+    std::string url_;
+    bool done_ = false;
+    WebResult result_ = WebResult::InProgress;
+    std::string error_;
+    long responseCode_ = 0;
+    std::string text_;
+    std::shared_ptr<Texture2D> texture_;
+    WebService* service_ = nullptr;
+    std::weak_ptr<void> serviceAlive_;
+};
+
+using WebCallback = Action<WebRequest&>;
+
+// The outcome of a blocking request.
+struct WebResponse {
+    WebResult result = WebResult::InProgress;
+    long responseCode = 0;
+    std::string text;
+    std::string error;
+    bool succeeded() const { return result == WebResult::Success; }
+};
+
+struct Web {
+    // Percent-encoding of UTF-8 text: letters, digits and "-_.~" stay, every other byte is %XX.
+    static std::string UrlEncode(std::string_view text);
+    // "name=value&name=value", names and values encoded.
+    static std::string EncodeFields(const WebFields& fields);
+    // The url with the encoded fields added after "?" (or "&" when it already has a query).
+    static std::string AppendQuery(std::string url, const WebFields& query);
+
+    static std::shared_ptr<WebRequest> Get(std::string url, WebCallback onDone = {});
+    static std::shared_ptr<WebRequest> Get(std::string url, const WebFields& query, WebCallback onDone = {});
+    // POST with the fields as "application/x-www-form-urlencoded".
+    static std::shared_ptr<WebRequest> PostForm(std::string url, const WebFields& fields, WebCallback onDone = {});
+    // GET of a PNG picture, decoded into texture(); an answer that is not a PNG ends with
+    // WebResult::DataProcessingError.
+    static std::shared_ptr<WebRequest> GetTexture(std::string url, WebCallback onDone = {});
+
+    // GET on the calling thread; returns when the exchange is over (bounded by the time-outs).
+    static WebResponse GetBlocking(const std::string& url);
+
+    // This engine's settings; a change applies to requests started after it.
+    static WebSettings& settings();
+    // Requests started and not yet handed over.
+    static size_t RunningCount();
+};
+
+}  // namespace engine
