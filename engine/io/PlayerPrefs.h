@@ -17,7 +17,7 @@ struct PlayerPrefs {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes are already durable; kept for callers that ask for it.
+    // Writes are already in the database when they return; kept for callers that ask for it.
     static void Save();
 };
 

@@ -1,0 +1,227 @@
+#include "engine/io/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+
+#include "engine/io/Paths.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kDefaultFileName = "PlayerPrefs.sqlite";
+constexpr const char* kMemory = ":memory:";
+
+std::string& FileNameSetting() {
+    static std::string name;
+    return name;
+}
+
+bool PathExists(const std::string& p) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+// Errors that say the file is fine but busy or the machine short of something: never set aside.
+bool IsTransient(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM || primary == SQLITE_FULL;
+}
+
+// Binds a text parameter by length (keys and values may hold any bytes, NUL included).
+bool BindText(sqlite3_stmt* s, int index, std::string_view text) {
+    if (text.size() > static_cast<size_t>(INT_MAX)) return false;
+    return sqlite3_bind_text(s, index, text.data() ? text.data() : "", static_cast<int>(text.size()), SQLITE_STATIC) ==
+           SQLITE_OK;
+}
+
+// Resets a statement when the current call is done with it, so it holds no read lock in between.
+struct ResetOnExit {
+    sqlite3_stmt* s;
+    ~ResetOnExit() {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+};
+}  // namespace
+
+void PrefsStore::SetFileName(std::string name) { FileNameSetting() = std::move(name); }
+std::string PrefsStore::fileName() { return FileNameSetting().empty() ? kDefaultFileName : FileNameSetting(); }
+
+PrefsStore::PrefsStore() {
+    if (auto file = Paths::PathInFolder(Paths::persistentDataPath(), fileName())) {
+        std::string error;
+        int rc = Open(*file, error);
+        if (rc == SQLITE_OK) return;
+        Log::Error("PlayerPrefs: cannot use the database " + *file + ": " + error);
+        if (!IsTransient(rc) && PathExists(*file)) {
+            std::string aside = SetAside(*file);
+            if (!aside.empty()) {
+                Log::Error("PlayerPrefs: the damaged database was set aside as " + aside + "; starting a fresh store");
+                if (Open(*file, error) == SQLITE_OK) return;
+                Log::Error("PlayerPrefs: cannot open a fresh database " + *file + ": " + error);
+            }
+        }
+    }
+    Log::Error("PlayerPrefs: preferences are kept in memory only for this run");
+    std::string error;
+    if (Open(kMemory, error) != SQLITE_OK) Log::Error("PlayerPrefs: no store at all: " + error);
+}
+
+PrefsStore::~PrefsStore() { Close(); }
+
+int PrefsStore::Open(const std::string& path, std::string& error) {
+    path_ = path;
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int code, std::string message) {
+        error = std::move(message);
+        Close();
+        return code == SQLITE_OK ? SQLITE_CORRUPT : code;
+    };
+    if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 1000);
+    std::string check;
+    auto firstColumn = [](void* out, int columns, char** values, char**) {
+        auto& text = *static_cast<std::string*>(out);
+        if (!text.empty()) text += "; ";
+        text += columns > 0 && values[0] ? values[0] : "";
+        return 0;
+    };
+    // The app holds the file alone while it runs: with the lock taken before WAL is entered, SQLite
+    // keeps the log index in memory (no "-shm" file) and takes no file locks per call.
+    const char* setup[] = {
+        "PRAGMA locking_mode=EXCLUSIVE",
+        "PRAGMA journal_mode=WAL",
+        "PRAGMA synchronous=NORMAL",
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+    };
+    for (const char* sql : setup)
+        if ((rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+    if ((rc = sqlite3_exec(db_, "PRAGMA quick_check", firstColumn, &check, nullptr)) != SQLITE_OK)
+        return fail(rc, sqlite3_errmsg(db_));
+    if (check != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check);
+    struct {
+        sqlite3_stmt** out;
+        const char* sql;
+    } statements[] = {
+        {&set_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"},
+        {&get_, "SELECT type, value FROM prefs WHERE key = ?1"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM prefs"},
+    };
+    for (auto& st : statements)
+        if ((rc = sqlite3_prepare_v3(db_, st.sql, -1, SQLITE_PREPARE_PERSISTENT, st.out, nullptr)) != SQLITE_OK)
+            return fail(rc, sqlite3_errmsg(db_));
+    return SQLITE_OK;
+}
+
+void PrefsStore::Close() {
+    for (sqlite3_stmt** s : {&set_, &get_, &delete_, &deleteAll_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+std::string PrefsStore::SetAside(const std::string& file) {
+    for (int n = 1; n < 10000; ++n) {
+        std::string aside = file + ".damaged-" + std::to_string(n);
+        if (PathExists(aside) || PathExists(aside + "-wal") || PathExists(aside + "-shm")) continue;
+        if (std::rename(file.c_str(), aside.c_str()) != 0) {
+            Log::Error("PlayerPrefs: cannot set the database aside as " + aside);
+            return {};
+        }
+        // The log files belong to the set-aside copy; left here they would be applied to the new one.
+        for (const char* suffix : {"-wal", "-shm"})
+            if (PathExists(file + suffix) && std::rename((file + suffix).c_str(), (aside + suffix).c_str()) != 0)
+                Log::Error("PlayerPrefs: cannot set aside " + file + suffix);
+        return aside;
+    }
+    Log::Error("PlayerPrefs: too many set-aside databases beside " + file);
+    return {};
+}
+
+bool PrefsStore::Run(sqlite3_stmt* s, std::string_view key, const char* what) {
+    ResetOnExit reset{s};
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) return rc == SQLITE_ROW;
+    Log::Error(std::string("PlayerPrefs: cannot ") + what + " \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+    return false;
+}
+
+template <class Bind>
+void PrefsStore::Write(std::string_view key, Type type, Bind bindValue) {
+    if (!db_) return;
+    if (!BindText(set_, 1, key) || sqlite3_bind_int(set_, 2, static_cast<int>(type)) != SQLITE_OK || !bindValue(set_)) {
+        sqlite3_reset(set_);
+        sqlite3_clear_bindings(set_);
+        Log::Error("PlayerPrefs: cannot write \"" + std::string(key.substr(0, 200)) + "\": key or value too long");
+        return;
+    }
+    Run(set_, key, "write");
+}
+
+template <class ReadValue>
+auto PrefsStore::Read(std::string_view key, Type type, ReadValue read) -> std::optional<decltype(read(nullptr))> {
+    if (!db_ || !BindText(get_, 1, key)) return std::nullopt;
+    ResetOnExit reset{get_};
+    int rc = sqlite3_step(get_);
+    if (rc == SQLITE_ROW && sqlite3_column_int(get_, 0) == static_cast<int>(type)) return read(get_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Log::Error("PlayerPrefs: cannot read \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+    return std::nullopt;
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+    Write(key, Type::Int, [&](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value) == SQLITE_OK; });
+}
+
+void PrefsStore::SetFloat(std::string_view key, float value) {
+    // SQLite keeps NaN as NULL; the type column still says float, and NULL reads back as NaN.
+    Write(key, Type::Float, [&](sqlite3_stmt* s) { return sqlite3_bind_double(s, 3, value) == SQLITE_OK; });
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, Type::Text, [&](sqlite3_stmt* s) { return BindText(s, 3, value); });
+}
+
+std::optional<int> PrefsStore::GetInt(std::string_view key) {
+    auto v = Read(key, Type::Int, [](sqlite3_stmt* s) { return sqlite3_column_int64(s, 1); });
+    if (!v || *v < INT_MIN || *v > INT_MAX) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+std::optional<float> PrefsStore::GetFloat(std::string_view key) {
+    return Read(key, Type::Float, [](sqlite3_stmt* s) {
+        return sqlite3_column_type(s, 1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                         : static_cast<float>(sqlite3_column_double(s, 1));
+    });
+}
+
+std::optional<std::string> PrefsStore::GetString(std::string_view key) {
+    return Read(key, Type::Text, [](sqlite3_stmt* s) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+    });
+}
+
+bool PrefsStore::HasKey(std::string_view key) {
+    if (!db_ || !BindText(get_, 1, key)) return false;
+    return Run(get_, key, "read");
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    if (db_ && BindText(delete_, 1, key)) Run(delete_, key, "delete");
+}
+
+void PrefsStore::DeleteAll() {
+    if (db_) Run(deleteAll_, "*", "delete");
+}
+
+}  // namespace engine
