@@ -1,0 +1,103 @@
+// Costs of the preference store and the JSON serialiser.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/io/Json.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
+
+using namespace engine;
+
+namespace {
+
+// A store in a fresh folder under the system's temporary folder, removed afterwards.
+struct TempStore {
+    std::string folder;
+    TempStore() {
+        folder = (std::filesystem::temp_directory_path() / "bench-prefs-XXXXXX").string();
+        if (!mkdtemp(folder.data())) std::abort();
+        Paths::SetPersistentDataPath(folder);
+    }
+    ~TempStore() {
+        Paths::SetPersistentDataPath("");
+        std::filesystem::remove_all(folder);
+    }
+};
+
+// One committed write per call (the value changes so every write really writes).
+void BM_PrefsSetInt(benchmark::State& s) {
+    TempStore store;
+    Engine e;
+    PlayerPrefs::SetInt("Coin", 0);
+    int i = 0;
+    for (auto _ : s) PlayerPrefs::SetInt("Coin", ++i);
+    s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_PrefsSetInt);
+
+void BM_PrefsGetInt(benchmark::State& s) {
+    TempStore store;
+    Engine e;
+    PlayerPrefs::SetInt("Coin", 500);
+    for (auto _ : s) benchmark::DoNotOptimize(PlayerPrefs::GetInt("Coin"));
+    s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_PrefsGetInt);
+
+// A preference-sized record: ten fields of the usual kinds.
+struct SaveRecord {
+    std::string name = "Cup";
+    int level = 3;
+    int coins = 1250;
+    float volume = 0.8f;
+    bool muted = false;
+    Vector3 localPos{0.1f, -2.25f, 123456.789f};
+    Vector3 localAngle{0, 90, 359.5f};
+    Vector3 localScale{1, 1, 1};
+    Color tint{1, 0.5f, 0.25f, 1};
+    std::vector<int> owned{1, 0, 0, 1, 0, 0, 0, 0, 0};
+    static void Fields(JsonFields<SaveRecord>& f) {
+        f.Field("name", &SaveRecord::name)
+            .Field("level", &SaveRecord::level)
+            .Field("coins", &SaveRecord::coins)
+            .Field("volume", &SaveRecord::volume)
+            .Field("muted", &SaveRecord::muted)
+            .Field("localPos", &SaveRecord::localPos)
+            .Field("localAngle", &SaveRecord::localAngle)
+            .Field("localScale", &SaveRecord::localScale)
+            .Field("tint", &SaveRecord::tint)
+            .Field("owned", &SaveRecord::owned);
+    }
+};
+
+void BM_JsonRecordToJson(benchmark::State& s) {
+    SaveRecord r;
+    for (auto _ : s) benchmark::DoNotOptimize(Json::ToJson(r));
+    s.counters["bytes"] = static_cast<double>(Json::ToJson(r).size());
+}
+BENCHMARK(BM_JsonRecordToJson);
+
+void BM_JsonRecordFromJson(benchmark::State& s) {
+    const std::string text = Json::ToJson(SaveRecord{});
+    SaveRecord r;
+    for (auto _ : s) benchmark::DoNotOptimize(Json::FromJson(text, r));
+}
+BENCHMARK(BM_JsonRecordFromJson);
+
+void BM_JsonRecordRoundTrip(benchmark::State& s) {
+    SaveRecord r;
+    for (auto _ : s) {
+        r.coins++;
+        bool ok = Json::FromJson(Json::ToJson(r), r);
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_JsonRecordRoundTrip);
+
+}  // namespace
+
+BENCHMARK_MAIN();
