@@ -1,0 +1,19 @@
+#include "services/ExitWithRecommendedGame.h"
+
+#include "foundation/GameComponent.h"
+#include "foundation/messages/MyMessage.h"
+#include "services/MyADManager.h"
+
+GAME_COMPONENT_TYPE(ExitWithRecommendedGame);
+
+engine::Ref<ExitWithRecommendedGame> ExitWithRecommendedGame::Instance;
+
+void ExitWithRecommendedGame::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void ExitWithRecommendedGame::Show() {
+    MyMessage::SendMessageOneTime(BGView.Get(), "Show", "", {});
+    MyMessage::SendMessageOneTime(scaleView.Get(), "Show", "", {});
+    MyADManager::StaticHideBanner();
+}

@@ -1,0 +1,19 @@
+#include "services/ExitWithRecommendedGame_HonorOverseas.h"
+
+#include "foundation/GameComponent.h"
+#include "foundation/messages/MyMessage.h"
+#include "services/MyADManager.h"
+
+GAME_COMPONENT_TYPE(ExitWithRecommendedGame_HonorOverseas);
+
+engine::Ref<ExitWithRecommendedGame_HonorOverseas> ExitWithRecommendedGame_HonorOverseas::Instance;
+
+void ExitWithRecommendedGame_HonorOverseas::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void ExitWithRecommendedGame_HonorOverseas::Show() {
+    MyMessage::SendMessageOneTime(BGView.Get(), "Show", "", {});
+    MyMessage::SendMessageOneTime(scaleView.Get(), "Show", "", {});
+    MyADManager::StaticHideBanner();
+}

@@ -1,0 +1,30 @@
+#include "services/MyADBannerManager.h"
+
+#include "engine/core/EventBus.h"
+#include "foundation/GameComponent.h"
+
+GAME_COMPONENT_TYPE(MyADBannerManager);
+
+namespace {
+engine::Action<const MyADEvent&> Listener(MyADBannerManager* m) {
+    return engine::Action<const MyADEvent&>::Method(m, &MyADBannerManager::OnADEvent);
+}
+}  // namespace
+
+int MyADBannerManager::GetBannerWithOtherHeight() const {
+    if (!IsBannerShowing || BannerHeight == 0) return 0;
+    return BannerHeight + 15;
+}
+
+void MyADBannerManager::OnADEvent(const MyADEvent& event) {
+    if (event.EventName == "ShowBanner")
+        IsBannerShowing = true;
+    else if (event.EventName == "HideBanner")
+        IsBannerShowing = false;
+}
+
+void MyADBannerManager::Start() { engine::DontDestroyOnLoad(gameObject()); }
+
+void MyADBannerManager::OnEnable() { engine::EventBus::AddListener<MyADEvent>(Listener(this)); }
+
+void MyADBannerManager::OnDisable() { engine::EventBus::RemoveListener<MyADEvent>(Listener(this)); }

@@ -1,0 +1,19 @@
+#include "ui/ReloadScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "foundation/GameComponent.h"
+
+GAME_COMPONENT_TYPE(ReloadScene);
+
+void ReloadScene::Start() {
+    engine::Button* button = GetComponent<engine::Button>();
+    if (!button) {
+        engine::Log::Warning("ReloadScene: no button on " + gameObject()->name);
+        return;
+    }
+    button->onClick.AddListener(engine::Action<>::Owned(this, [] { Reload(); }));
+}
+
+void ReloadScene::Reload() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name); }
