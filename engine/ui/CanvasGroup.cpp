@@ -14,8 +14,9 @@ void ForEachGroup(const Transform* t, F f) {
         if (!g->activeInHierarchy()) continue;
         bool stop = false;
         for (const auto& c : g->Components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(c.get());
-            if (!group || !group->enabled()) continue;
+            if (!c->Type().IsA(CanvasGroup::StaticType())) continue;
+            auto* group = static_cast<CanvasGroup*>(c.get());
+            if (!group->enabled()) continue;
             if (!f(*group)) return;
             if (group->ignoreParentGroups()) stop = true;
         }

@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include <cmath>
 #include <exception>
+#include <typeinfo>
 
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
@@ -60,14 +62,22 @@ EventSystem::~EventSystem() {
 
 bool EventSystem::Hit(const UIDrawEntry& e, Vector2 p, RaycastResult* out) const {
     Graphic* g = e.graphic;
-    if (!e.raycastable || !g->raycastTarget()) return false;
-    RectTransform* rt = g->rectTransform();
-    if (!rt) return false;
-    Vector3 world;
-    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, p, e.camera, world)) return false;
-    Vector3 local = rt->InverseTransformPoint(world);
-    if (!rt->rect().Contains({local.x, local.y})) return false;
-    if (!CanvasGroup::AllowsRaycasts(rt)) return false;
+    if (!e.raycastable || !g->raycastTarget() || e.rect.width <= 0 || e.rect.height <= 0) return false;
+    // The pointer ray: overlay along +z through (x, y); camera from its screen point along forward.
+    Vector3 origin{p.x, p.y, 0}, dir{0, 0, 1};
+    if (const Camera* cam = e.camera) {
+        origin = cam->ScreenToWorldPoint({p.x, p.y, 0});
+        dir = cam->transform()->forward();
+    }
+    // Solve axisX * lx + axisY * ly - dir * s = origin - toWorld.origin for the local point.
+    const UIAffine& m = e.toWorld;
+    Vector3 a = m.axisX, b = m.axisY, c = -dir, r = origin - m.origin;
+    float det = Vector3::Dot(a, Vector3::Cross(b, c));
+    if (std::fabs(det) < 1e-12f) return false;
+    float lx = Vector3::Dot(r, Vector3::Cross(b, c)) / det;
+    float ly = Vector3::Dot(a, Vector3::Cross(r, c)) / det;
+    if (!e.rect.Contains({lx, ly})) return false;
+    if (!CanvasGroup::AllowsRaycasts(g->transform())) return false;
     if (!g->IsRaycastLocationValid(p, e.camera)) return false;
     if (out) {
         out->gameObject = g->gameObject();
@@ -76,7 +86,7 @@ bool EventSystem::Hit(const UIDrawEntry& e, Vector2 p, RaycastResult* out) const
         out->sortingOrder = e.sortingOrder;
         out->depth = e.depth;
         out->screenPosition = p;
-        out->worldPosition = world;
+        out->worldPosition = m.Apply({lx, ly, 0});
     }
     return true;
 }

@@ -14,6 +14,15 @@ namespace engine {
 
 namespace {
 
+// Type records looked up once per build (each StaticType() call passes a guard).
+struct Types {
+    const TypeInfo* canvas;
+    const TypeInfo* graphic;
+    const TypeInfo* rect;
+    const TypeInfo* raycaster;
+};
+Types gTypes{};
+
 int Depth(const Transform* t) {
     int d = 0;
     for (; t->parent(); t = t->parent()) ++d;
@@ -39,13 +48,41 @@ bool PreOrderLess(const Transform* a, const Transform* b) {
 // 1: the canvas component lets its graphics take hits, 0: it does not, -1: it has no raycaster.
 int RaycasterState(const GameObject* g) {
     for (const auto& c : g->Components())
-        if (auto* r = dynamic_cast<GraphicRaycaster*>(c.get())) return r->enabled() ? 1 : 0;
+        if (c->Type().IsA(*gTypes.raycaster)) return c->enabled() ? 1 : 0;
     return -1;
+}
+
+// The local-to-world map of `t` given its parent's and its local position.
+UIAffine Compose(const UIAffine& parent, const Transform* t, Vector3 localPosition) {
+    Quaternion r = t->localRotation();
+    Vector3 s = t->localScale();
+    Vector3 lx = r * Vector3{s.x, 0, 0}, ly = r * Vector3{0, s.y, 0}, lz = r * Vector3{0, 0, s.z};
+    auto lin = [&](Vector3 v) { return parent.axisX * v.x + parent.axisY * v.y + parent.axisZ * v.z; };
+    return {lin(lx), lin(ly), lin(lz), parent.Apply(localPosition)};
+}
+UIAffine Compose(const UIAffine& parent, const Transform* t) { return Compose(parent, t, t->localPosition()); }
+
+// The rectangle and local position of a RectTransform from its parent's rectangle, the same
+// arithmetic as RectTransform::rect() and localPosition() without walking up the hierarchy again.
+void RectPlacement(const RectTransform* rt, const Rect& parentRect, Rect& rect, Vector3& localPosition) {
+    Vector2 amin = rt->anchorMin(), amax = rt->anchorMax(), pivot = rt->pivot();
+    Vector2 size = Vector2::Scale(parentRect.size(), amax - amin) + rt->sizeDelta();
+    rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    Vector2 a = amin + Vector2::Scale(amax - amin, pivot);
+    Vector3 ap = rt->anchoredPosition3D();
+    localPosition = {parentRect.x + parentRect.width * a.x + ap.x, parentRect.y + parentRect.height * a.y + ap.y, ap.z};
+}
+
+// The map of `t` computed from the root down.
+UIAffine WorldOf(const Transform* t) {
+    if (!t) return {};
+    return Compose(WorldOf(t->parent()), t);
 }
 
 }  // namespace
 
 const std::vector<UIDrawEntry>& UIDrawOrder::Build() {
+    gTypes = {&Canvas::StaticType(), &Graphic::StaticType(), &RectTransform::StaticType(), &GraphicRaycaster::StaticType()};
     units_.clear();
     entries_.clear();
     for (const Ref<Canvas>& r : UIRegistry::Get().canvases()) {
@@ -73,30 +110,42 @@ const std::vector<UIDrawEntry>& UIDrawOrder::Build() {
         int state = RaycasterState(u.canvas->gameObject());
         bool raycastable = u.canvas->isRootCanvas() ? state != 0 : state == 1;
         int depth = 0;
-        Walk(u.canvas->transform(), u, raycastable, depth);
+        Transform* t = u.canvas->transform();
+        Walk(t, u, raycastable, WorldOf(t->parent()), static_cast<RectTransform*>(t)->ParentRect(), depth);
     }
     return entries_;
 }
 
-void UIDrawOrder::Walk(Transform* t, const Unit& unit, bool raycastable, int& depth) {
+void UIDrawOrder::Walk(Transform* t, const Unit& unit, bool raycastable, const UIAffine& parent,
+                       const Rect& parentRect, int& depth) {
     GameObject* g = t->gameObject();
     if (!g->activeInHierarchy()) return;
     bool isUnitRoot = t == unit.canvas->transform();
     // Canvases on this object first: they decide whether the subtree belongs here.
     for (const auto& c : g->Components()) {
-        auto* canvas = dynamic_cast<Canvas*>(c.get());
-        if (!canvas || isUnitRoot) continue;
+        if (isUnitRoot || !c->Type().IsA(*gTypes.canvas)) continue;
+        auto* canvas = static_cast<Canvas*>(c.get());
         if (!canvas->enabled()) return;
         if (canvas->overrideSorting()) return;  // its own unit
         int state = RaycasterState(g);
         raycastable = state == 1;
     }
-    for (const auto& c : g->Components()) {
-        auto* gr = dynamic_cast<Graphic*>(c.get());
-        if (!gr || !gr->isActiveAndEnabled()) continue;
-        entries_.push_back({gr, unit.canvas, unit.camera, unit.order, depth++, raycastable});
+    Rect rect;  // stays empty for a plain Transform: its children see no parent rectangle
+    UIAffine world;
+    if (t->Type().IsA(*gTypes.rect)) {
+        Vector3 lp;
+        RectPlacement(static_cast<RectTransform*>(t), parentRect, rect, lp);
+        world = Compose(parent, t, lp);
+    } else {
+        world = Compose(parent, t);
     }
-    for (Transform* child : t->Children()) Walk(child, unit, raycastable, depth);
+    for (const auto& c : g->Components()) {
+        if (!c->Type().IsA(*gTypes.graphic)) continue;
+        auto* gr = static_cast<Graphic*>(c.get());
+        if (!gr->isActiveAndEnabled()) continue;
+        entries_.push_back({gr, unit.canvas, unit.camera, unit.order, depth++, raycastable, world, rect});
+    }
+    for (Transform* child : t->Children()) Walk(child, unit, raycastable, world, rect, depth);
 }
 
 }  // namespace engine

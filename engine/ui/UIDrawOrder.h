@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -20,6 +21,12 @@ class Canvas;
 class Graphic;
 class Transform;
 
+// An affine map of local points to world points: world = x * axisX + y * axisY + z * axisZ + origin.
+struct UIAffine {
+    Vector3 axisX{1, 0, 0}, axisY{0, 1, 0}, axisZ{0, 0, 1}, origin;
+    Vector3 Apply(Vector3 p) const { return axisX * p.x + axisY * p.y + axisZ * p.z + origin; }
+};
+
 struct UIDrawEntry {
     Graphic* graphic = nullptr;
     Canvas* unitCanvas = nullptr;  // the canvas whose order it draws with
@@ -27,6 +34,8 @@ struct UIDrawEntry {
     int sortingOrder = 0;
     int depth = 0;             // draw position within its unit
     bool raycastable = false;  // its canvas lets pointer hits reach graphics (see GraphicRaycaster)
+    UIAffine toWorld;          // the graphic's local-to-world map at the time of the build
+    Rect rect;                 // the graphic's rectangle in its local space
 };
 
 class UIDrawOrder : public Service {
@@ -44,7 +53,8 @@ private:
         bool overlay;
         int order;
     };
-    void Walk(Transform* t, const Unit& unit, bool raycastable, int& depth);
+    void Walk(Transform* t, const Unit& unit, bool raycastable, const UIAffine& parent, const Rect& parentRect,
+              int& depth);
     std::vector<Unit> units_;
     std::vector<UIDrawEntry> entries_;
 };

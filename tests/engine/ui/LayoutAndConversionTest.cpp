@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIDrawOrder.h"
 
 using namespace engine;
 using namespace uitest;
@@ -110,6 +111,26 @@ TEST(RectLayoutTest, AnchorsAndPivotGiveTheExpectedScreenCorners) {
     EXPECT_NEAR(w[0].x, 733.3333f, kEps);
     EXPECT_NEAR(w[0].y, 303.3333f, kEps);
     EXPECT_NEAR(w[2].x, 746.6667f, kEps);
+
+    // The draw list's placement (used for hits and captures) agrees with the transforms'.
+    for (const char* n : {"centred", "top strip", "top-left pivot"}) GameObject::Find(n)->AddComponent<Image>();
+    child->gameObject()->AddComponent<Image>();
+    child->SetLocalEulerAngles({0, 0, 30});
+    child->SetLocalScale({2, 0.5f, 1});
+    const auto& entries = UIDrawOrder::Get().Build();
+    ASSERT_EQ(entries.size(), 4u);
+    for (const UIDrawEntry& e : entries) {
+        SCOPED_TRACE(e.graphic->gameObject()->name);
+        Vector3 expect[4];
+        e.graphic->rectTransform()->GetWorldCorners(expect);
+        Rect r = e.rect;
+        Vector3 got = e.toWorld.Apply({r.xMax(), r.yMax(), 0});
+        EXPECT_NEAR(got.x, expect[2].x, kEps);
+        EXPECT_NEAR(got.y, expect[2].y, kEps);
+        got = e.toWorld.Apply({r.xMin(), r.yMin(), 0});
+        EXPECT_NEAR(got.x, expect[0].x, kEps);
+        EXPECT_NEAR(got.y, expect[0].y, kEps);
+    }
 }
 
 TEST(ConversionTest, OverlayCanvasWorldIsScreenPixels) {

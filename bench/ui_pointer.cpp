@@ -1,0 +1,166 @@
+// Cost of pointer events over a UI tree of 500 nodes: hit search in draw order, enter/exit, drag
+// delivery, and the allocations of a steady frame.
+#include <benchmark/benchmark.h>
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+void* operator new(size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+using namespace engine;
+
+namespace {
+
+class Sink : public Behaviour,
+             public IPointerDownHandler,
+             public IPointerUpHandler,
+             public IPointerClickHandler,
+             public IPointerEnterHandler,
+             public IPointerExitHandler,
+             public IBeginDragHandler,
+             public IDragHandler,
+             public IEndDragHandler {
+    ENGINE_COMPONENT(Sink, Behaviour)
+public:
+    static inline long long events = 0;
+    void OnPointerDown(PointerEventData&) override { ++events; }
+    void OnPointerUp(PointerEventData&) override { ++events; }
+    void OnPointerClick(PointerEventData&) override { ++events; }
+    void OnPointerEnter(PointerEventData&) override { ++events; }
+    void OnPointerExit(PointerEventData&) override { ++events; }
+    void OnBeginDrag(PointerEventData&) override { ++events; }
+    void OnDrag(PointerEventData&) override { ++events; }
+    void OnEndDrag(PointerEventData&) override { ++events; }
+};
+
+struct AllocationCounter {
+    long long start = gAllocations.load();
+    void Report(benchmark::State& s) {
+        s.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations.load() - start) /
+                                                       static_cast<double>(s.iterations()));
+    }
+};
+
+// A canvas with 20 panels, each with a group and 24 images in rows of 6 (500 UI nodes, 500
+// graphics); every image handles pointer events.
+void BuildTree() {
+    Screen::SetResolution(1920, 1080);
+    GameObject* root = GameObject::CreateUI("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->SetReferenceResolution({1920, 1080});
+    for (int p = 0; p < 20; ++p) {
+        GameObject* panel = GameObject::CreateUI("Panel", root->transform());
+        auto* prt = static_cast<RectTransform*>(panel->transform());
+        prt->SetAnchoredPosition({-900.0f + (p % 5) * 400, -400.0f + (p / 5) * 250});
+        prt->SetSizeDelta({380, 230});
+        panel->AddComponent<Image>();
+        panel->AddComponent<CanvasGroup>();
+        for (int i = 0; i < 24; ++i) {
+            GameObject* item = GameObject::CreateUI("Item", panel->transform());
+            auto* rt = static_cast<RectTransform*>(item->transform());
+            rt->SetAnchoredPosition({-150.0f + (i % 6) * 60, -80.0f + (i / 6) * 50});
+            rt->SetSizeDelta({50, 40});
+            item->AddComponent<Image>();
+            item->AddComponent<Sink>();
+        }
+    }
+}
+
+// One frame of a held pointer sliding between two items: a hit search, an exit and an enter, and a
+// drag event.
+void BM_PointerDragFrame(benchmark::State& s) {
+    Engine e;
+    BuildTree();
+    InputSystem& in = Input::System();
+    Vector2 a{960 - 150 + 100, 540 + 40}, b{960 - 90 + 100, 540 + 40};
+    in.SetPointer(a);
+    in.SetButton(0, true);
+    e.Step(0.016f);
+    for (int i = 0; i < 4; ++i) {
+        in.SetPointer(i % 2 ? a : b);
+        e.Step(0.016f);
+    }
+    AllocationCounter allocs;
+    bool flip = false;
+    for (auto _ : s) {
+        in.SetPointer(flip ? a : b);
+        flip = !flip;
+        e.Step(0.016f);
+    }
+    allocs.Report(s);
+    s.counters["per event"] =
+        benchmark::Counter(static_cast<double>(s.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PointerDragFrame);
+
+// A press and a release (two frames: enter, down, potential drag; up, click, exit).
+void BM_PointerTap(benchmark::State& s) {
+    Engine e;
+    BuildTree();
+    InputSystem& in = Input::System();
+    in.SetPointer({960 + 30, 540 + 40});
+    for (int i = 0; i < 4; ++i) {
+        in.SetButton(0, i % 2 == 0);
+        e.Step(0.016f);
+    }
+    AllocationCounter allocs;
+    for (auto _ : s) {
+        in.SetButton(0, true);
+        e.Step(0.016f);
+        in.SetButton(0, false);
+        e.Step(0.016f);
+    }
+    allocs.Report(s);
+}
+BENCHMARK(BM_PointerTap);
+
+// The hit search alone (topmost hit at a point over the tree).
+void BM_RaycastTop(benchmark::State& s) {
+    Engine e;
+    BuildTree();
+    EventSystem& es = EventSystem::current();
+    RaycastResult r;
+    es.RaycastTop({500, 300}, r);
+    AllocationCounter allocs;
+    for (auto _ : s) benchmark::DoNotOptimize(es.RaycastTop({500, 300}, r));
+    allocs.Report(s);
+}
+BENCHMARK(BM_RaycastTop);
+
+// A frame with no finger on the screen: the event system does nothing.
+void BM_IdleFrame(benchmark::State& s) {
+    Engine e;
+    BuildTree();
+    e.Step(0.016f);
+    AllocationCounter allocs;
+    for (auto _ : s) e.Step(0.016f);
+    allocs.Report(s);
+}
+BENCHMARK(BM_IdleFrame);
+
+}  // namespace
+
+
+BENCHMARK_MAIN();
