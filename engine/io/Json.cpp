@@ -109,7 +109,8 @@ void JsonReadError::Prepend(std::string_view part, bool index) {
 }
 
 void LogReadError(const JsonReadError& e) {
-    Log::Error("JSON: field \"" + e.path + "\" should hold " + (e.expected ? e.expected : "another value"));
+    std::string where = e.path.empty() ? "the text" : "field \"" + e.path + "\"";
+    Log::Error("JSON: " + where + " should hold " + (e.expected ? e.expected : "another value"));
 }
 
 // ---- leaf values ----

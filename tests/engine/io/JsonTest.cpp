@@ -169,7 +169,7 @@ TEST(Json, RefusedTextIsLoggedAndLeavesTheRecordAlone) {
         {"nul", "malformed"},
         {R"({"title":"bad utf8 )" + std::string("\xff\xfe") + "\"}", "malformed"},
         {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than"},
-        {"[1,2]", "should hold an object"},
+        {"[1,2]", "JSON: the text should hold an object"},
         {R"({"zCount":"5"})", "\"zCount\" should hold a whole number"},
         {R"({"zCount":1.5})", "\"zCount\" should hold a whole number"},
         {R"({"zCount":3000000000})", "\"zCount\" should hold a whole number"},
