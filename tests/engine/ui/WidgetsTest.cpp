@@ -134,6 +134,41 @@ TEST_F(ScrollTest, ALinkedScrollbarShowsAndMovesThePosition) {
     EXPECT_NEAR(bar->handleRect->anchorMax().y, 0.75f * (2.0f / 3) + 1.0f / 3, kEps);
 }
 
+// A list that extends the drag hooks, as a paged list does.
+class CountingScroll : public ScrollRect {
+    ENGINE_COMPONENT(CountingScroll, ScrollRect)
+public:
+    int begins = 0, ends = 0;
+    void OnBeginDrag(PointerEventData& e) override {
+        ScrollRect::OnBeginDrag(e);
+        ++begins;
+    }
+    void OnEndDrag(PointerEventData& e) override {
+        ScrollRect::OnEndDrag(e);
+        ++ends;
+    }
+};
+
+TEST(ScrollSubclassTest, DerivedHooksRunAndTheBaseStillScrolls) {
+    TestEngine t;
+    CountingScroll* list = nullptr;
+    RectTransform* content = nullptr;
+    t.Build([&] {
+        Image* view = MakeImage("View", MakeCanvas()->transform(), {0, 0}, {400, 400});
+        list = view->gameObject()->AddComponent<CountingScroll>();
+        content = Rt(GameObject::CreateUI("Content", view->transform()));
+        content->SetSizeDelta({1200, 400});
+        list->content = content;
+        list->vertical = false;
+        list->inertia = false;
+    });
+    t.Drag(kCentre, {kCentre.x - 200, kCentre.y}, 10);
+    EXPECT_EQ(list->begins, 1);
+    EXPECT_EQ(list->ends, 1);
+    EXPECT_NEAR(content->anchoredPosition().x, -180, kEps);
+    EXPECT_NEAR(list->normalizedPosition().x, 0.5f + 180.0f / 800, kEps);
+}
+
 TEST(SliderTest, PressAndDragSetTheValueAlongTheTrack) {
     TestEngine t;
     Slider* slider = nullptr;
