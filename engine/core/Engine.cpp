@@ -52,23 +52,34 @@ Engine::Engine(EngineSettings settings) : settings_(settings), rng_(settings.ran
 
 Engine::~Engine() {
     // Scene objects first (their OnDestroy may still use services), then templates, then services.
-    for (auto& g : objects_)
-        if (g && !g->IsTemplate() && !g->transform_->parent_ && !g->destroyed()) DestroyObjectNow(g.get());
-    for (auto& g : objects_)
-        if (g && !g->transform_->parent_ && !g->destroyed()) DestroyObjectNow(g.get());
+    // By index: hooks may create objects while the list is walked.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* g = objects_[i].get();
+        if (g && !g->IsTemplate() && !g->transform_->parent_ && !g->destroyed()) DestroyObjectNow(g);
+    }
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* g = objects_[i].get();
+        if (g && !g->transform_->parent_ && !g->destroyed()) DestroyObjectNow(g);
+    }
     for (auto& c : coroutines_)
         if (c->h) c->h.destroy();
     coroutines_.clear();
     FreeGraveyard();
     objects_.clear();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
-        for (auto& [k, v] : services_)
-            if (v.get() == *it) {
-                v.reset();
-                break;
-            }
+    // Services end in reverse order of creation. One made during the teardown (a destructor asking
+    // for a service) is ended in a further round.
+    for (int round = 0; round < 4 && !services_.empty(); ++round) {
+        auto services = std::move(services_);
+        auto order = std::move(serviceOrder_);
+        services_.clear();
+        serviceOrder_.clear();
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            for (auto& [k, v] : services)
+                if (v.get() == *it) {
+                    v.reset();
+                    break;
+                }
     }
-    services_.clear();
     current_ = nullptr;
     Log::SetFrameSource(nullptr);
 }
@@ -355,7 +366,7 @@ void Engine::DestroyImmediate(Object* o) {
         }
         if (!c->destroyed_) DestroyComponentNow(c);
     }
-    if (passDepth_ == 0) FreeGraveyard();
+    // The memory is freed in the frame's Destroy pass: callers up the stack may still hold it.
 }
 
 void Engine::RunDestroys() {
@@ -845,7 +856,6 @@ void Engine::LoadSceneNow(std::string_view name) {
         return;
     }
     DoLoadScene(i);
-    if (passDepth_ == 0) FreeGraveyard();
 }
 
 void Engine::RunSceneChanges() {
@@ -880,11 +890,12 @@ void Engine::RunSceneChanges() {
 
 void Engine::DoLoadScene(int index) {
     int old = activeSceneHandle_;
-    std::vector<GameObject*> roots;
+    std::vector<Ref<GameObject>> roots;
     for (auto& g : objects_)
-        if (g && g->sceneHandle_ == old && !g->transform_->parent_) roots.push_back(g.get());
-    for (GameObject* g : roots)
-        if (!g->destroyed()) DestroyObjectNow(g);
+        if (g && g->sceneHandle_ == old && !g->transform_->parent_) roots.emplace_back(g.get());
+    // Hooks of one root may destroy another: handles read empty then.
+    for (auto& r : roots)
+        if (GameObject* g = r.Get(); g && !g->destroyed()) DestroyObjectNow(g);
     activeSceneHandle_ = nextSceneHandle_++;
     activeSceneIndex_ = index;
     {

@@ -41,6 +41,30 @@ TEST(Scenes, SynchronousLoadReplacesObjectsButKeepsKeptOnes) {
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
 }
 
+class KillOther : public Behaviour {
+    ENGINE_COMPONENT(KillOther, Behaviour)
+public:
+    Ref<GameObject> other;
+
+protected:
+    void OnDisable() override {
+        if (other) DestroyImmediate(other.Get());
+    }
+};
+
+TEST(Scenes, UnloadHookThatDestroysAnotherRootIsSafe) {
+    TestEngine t;
+    t.engine().RegisterScene("x", [] {});
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    a->AddComponent<KillOther>()->other = b;
+    b->AddComponent<KillOther>()->other = a;
+    t.engine().LoadSceneNow("x");
+    t.Step();
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+    EXPECT_EQ(GameObject::Find("b"), nullptr);
+}
+
 TEST(Scenes, UnknownSceneLogsAndChangesNothing) {
     TestEngine t;
     t.engine().RegisterScene("A", [] { GameObject::Create("a"); });
