@@ -1,0 +1,279 @@
+#include "engine/tween/Tween.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+using tween_detail::Record;
+using tween_detail::TweenManager;
+
+namespace {
+Record* TopOf(TweenManager& m, Record* r) {
+    while (r && r->nested) r = m.Slot(r->parent);
+    return r;
+}
+}  // namespace
+
+Record* TweenHandle::Live() const {
+    TweenManager* m = TweenManager::Current();
+    if (!m || !slot_) return nullptr;
+    Record* r = m->Find(slot_, serial_);
+    return r && r->alive ? r : nullptr;
+}
+
+// The record when an option may still be set: alive and not yet started.
+Record* TweenHandle::Settable(const char* what) const {
+    Record* r = Live();
+    if (!r) return nullptr;
+    if (r->started || r->delayElapsed > 0 || r->nested) {
+        Log::Warning(std::string("Tween: ") + what + " ignored, the tween has started or is in a sequence");
+        return nullptr;
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- queries
+
+bool TweenHandle::IsActive() const { return Live() != nullptr; }
+
+bool TweenHandle::IsPlaying() const {
+    Record* r = Live();
+    if (!r || r->paused || r->complete) return false;
+    Record* top = TopOf(*TweenManager::Current(), r);
+    return top && top->alive && !top->paused && !top->complete;
+}
+
+bool TweenHandle::IsComplete() const {
+    Record* r = Live();
+    return r && (r->complete || (r->nested && r->childDone));
+}
+
+float TweenHandle::Elapsed(bool includeLoops) const {
+    Record* r = Live();
+    if (!r) return 0;
+    if (!includeLoops) return r->pos;
+    return static_cast<float>(r->loop) * r->duration + r->pos;
+}
+
+float TweenHandle::Duration(bool includeLoops) const {
+    Record* r = Live();
+    if (!r) return 0;
+    if (!includeLoops) return r->duration;
+    if (r->loops < 0) return std::numeric_limits<float>::infinity();
+    return r->duration * static_cast<float>(r->loops < 1 ? 1 : r->loops);
+}
+
+float TweenHandle::Delay() const {
+    Record* r = Live();
+    return r ? r->delay : 0;
+}
+
+int TweenHandle::Loops() const {
+    Record* r = Live();
+    return r ? r->loops : 0;
+}
+
+int TweenHandle::CompletedLoops() const {
+    Record* r = Live();
+    if (!r) return 0;
+    return r->complete ? (r->loops < 1 ? 1 : r->loops) : r->loop;
+}
+
+bool TweenHandle::IsNested() const {
+    Record* r = Live();
+    return r && r->nested;
+}
+
+// ---------------------------------------------------------------- controls
+
+namespace {
+// The record for a control call: nested tweens are driven by their sequence.
+Record* Controllable(const TweenHandle& h, Record* r, const char* what) {
+    if (r && r->nested) {
+        Log::Warning(std::string("Tween: ") + what + " ignored on a tween inside a sequence");
+        return nullptr;
+    }
+    return r;
+}
+}  // namespace
+
+void TweenHandle::Kill(bool complete) {
+    Record* r = Controllable(*this, Live(), "Kill");
+    if (!r) return;
+    TweenManager& m = *TweenManager::Current();
+    if (complete) {
+        if (r->completing) {  // its completion is under way: it ends when that returns
+            r->autoKill = true;
+            return;
+        }
+        m.Complete(*r);
+    }
+    if (r->alive) m.Kill(*r, true);
+}
+
+void TweenHandle::Complete() {
+    if (Record* r = Controllable(*this, Live(), "Complete")) TweenManager::Current()->Complete(*r);
+}
+
+void TweenHandle::Pause() {
+    if (Record* r = Controllable(*this, Live(), "Pause")) r->paused = true;
+}
+
+void TweenHandle::Play() {
+    if (Record* r = Controllable(*this, Live(), "Play")) r->paused = false;
+}
+
+void TweenHandle::TogglePause() {
+    if (Record* r = Controllable(*this, Live(), "TogglePause")) r->paused = !r->paused;
+}
+
+void TweenHandle::Restart(bool includeDelay) {
+    if (Record* r = Controllable(*this, Live(), "Restart")) TweenManager::Current()->Restart(*r, includeDelay);
+}
+
+void TweenHandle::Rewind() {
+    if (Record* r = Controllable(*this, Live(), "Rewind")) TweenManager::Current()->Rewind(*r);
+}
+
+void TweenHandle::Goto(float time, bool andPlay) {
+    if (Record* r = Controllable(*this, Live(), "Goto")) TweenManager::Current()->Goto(*r, time, andPlay);
+}
+
+// ---------------------------------------------------------------- options
+
+void TweenHandle::DoSetEase(Ease e, float overshoot) {
+    if (Record* r = Live()) {
+        r->ease = e;
+        r->overshoot = overshoot;
+        r->customEase = false;
+        r->curve.reset();
+        r->easeFn = nullptr;
+    }
+}
+
+void TweenHandle::DoSetCurve(std::shared_ptr<const AnimationCurve> c) {
+    if (Record* r = Live()) {
+        r->curve = std::move(c);
+        r->easeFn = nullptr;
+        r->customEase = r->curve != nullptr;
+    }
+}
+
+void TweenHandle::DoSetEaseFunction(std::function<float(float)> f) {
+    if (Record* r = Live()) {
+        r->curve.reset();
+        r->easeFn = std::move(f);
+        r->customEase = static_cast<bool>(r->easeFn);
+    }
+}
+
+void TweenHandle::DoSetDelay(float d) {
+    if (Record* r = Settable("SetDelay")) r->delay = (d > 0 && std::isfinite(d)) ? d : 0;
+}
+
+void TweenHandle::DoSetLoops(int loops, LoopType type) {
+    if (Record* r = Settable("SetLoops")) {
+        r->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+        r->loopType = type;
+    }
+}
+
+void TweenHandle::DoSetTimeScale(float s) {
+    if (Record* r = Live()) r->timeScale = (s > 0 && std::isfinite(s)) ? s : 0;
+}
+
+void TweenHandle::DoSetUpdate(bool unscaled) {
+    if (Record* r = Live()) r->unscaled = unscaled;
+}
+
+void TweenHandle::DoSetRelative(bool relative) {
+    if (Record* r = Settable("SetRelative")) r->relative = relative;
+}
+
+void TweenHandle::DoFrom(bool relative) {
+    if (Record* r = Settable("From")) TweenManager::Current()->From(*r, relative);
+}
+
+void TweenHandle::DoSetId(std::string id) {
+    if (Record* r = Live()) r->id = std::move(id);
+}
+
+void TweenHandle::DoSetTarget(const Object* target) {
+    if (Record* r = Live()) {
+        // A shortcut's target is the object it writes to: only sequences and custom tweens take one.
+        if (!r->isSequence && !r->customGet && !r->customSet) {
+            Log::Warning("Tween: SetTarget ignored, a shortcut tween keeps the object it animates");
+            return;
+        }
+        r->target = target ? target->Id() : ObjectId{};
+        r->hasTarget = target != nullptr;
+    }
+}
+
+void TweenHandle::DoSetAutoKill(bool autoKill) {
+    if (Record* r = Live()) r->autoKill = autoKill;
+}
+
+void TweenHandle::DoSetCallback(CallbackSlot slot, std::function<void()> fn) {
+    Record* r = Live();
+    if (!r) return;
+    switch (slot) {
+        case CallbackSlot::Start: r->onStart = std::move(fn); break;
+        case CallbackSlot::Update: r->onUpdate = std::move(fn); break;
+        case CallbackSlot::StepComplete: r->onStepComplete = std::move(fn); break;
+        case CallbackSlot::Complete: r->onComplete = std::move(fn); break;
+        case CallbackSlot::Kill: r->onKill = std::move(fn); break;
+    }
+}
+
+// ---------------------------------------------------------------- sequences
+
+Sequence Sequence::Append(const Tween& t) {
+    TweenManager* m = TweenManager::Current();
+    Record* s = Live();
+    Record* c = t.Live();
+    if (m && s && c) m->AddToSequence(*s, *c, s->duration, false);
+    return *this;
+}
+
+Sequence Sequence::Join(const Tween& t) {
+    TweenManager* m = TweenManager::Current();
+    Record* s = Live();
+    Record* c = t.Live();
+    if (m && s && c) m->AddToSequence(*s, *c, 0, true);
+    return *this;
+}
+
+Sequence Sequence::Insert(float time, const Tween& t) {
+    TweenManager* m = TweenManager::Current();
+    Record* s = Live();
+    Record* c = t.Live();
+    if (m && s && c) m->AddToSequence(*s, *c, time, false);
+    return *this;
+}
+
+Sequence Sequence::AppendInterval(float seconds) {
+    if (Record* s = Live()) TweenManager::Current()->AppendInterval(*s, seconds);
+    return *this;
+}
+
+Sequence Sequence::PrependInterval(float seconds) {
+    if (Record* s = Live()) TweenManager::Current()->PrependInterval(*s, seconds);
+    return *this;
+}
+
+Sequence Sequence::AppendCallback(std::function<void()> fn) {
+    if (Record* s = Live()) TweenManager::Current()->AddCallback(*s, s->duration, std::move(fn));
+    return *this;
+}
+
+Sequence Sequence::InsertCallback(float time, std::function<void()> fn) {
+    if (Record* s = Live()) TweenManager::Current()->AddCallback(*s, time, std::move(fn));
+    return *this;
+}
+
+}  // namespace engine
