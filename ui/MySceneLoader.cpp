@@ -157,7 +157,10 @@ engine::Coroutine MySceneLoader::InnerLoad(std::string sceneName, int buildIndex
         }
     }
 
-    co_await engine::Wait::Until([op] { return !op || op->isDone(); });
+    // A raw pointer, kept alive by `op`: GCC 12 destroys a lambda temporary in a co_await operand
+    // twice, which would release a captured shared pointer once too often.
+    engine::AsyncOperation* operation = op.get();
+    co_await engine::Wait::Until([operation] { return !operation || operation->isDone(); });
 
     if (engine::GameObject* screen = LoadingScreen.Get()) screen->SetActive(false);
     BeginFadeIn();
