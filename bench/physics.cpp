@@ -73,7 +73,7 @@ void BM_PointCast(benchmark::State& s) {
         hits += h.size();
         benchmark::DoNotOptimize(h);
     }
-    if (hits != s.iterations()) s.SkipWithError("expected one hit per cast");
+    if (hits != static_cast<size_t>(s.iterations())) s.SkipWithError("expected one hit per cast");
     PerCollider(s, n);
 }
 BENCHMARK(BM_PointCast)->Args({500, 0})->Args({500, 3});
