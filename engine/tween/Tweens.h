@@ -3,7 +3,7 @@
 // controls by target, by id and for all tweens.
 //
 // Every shortcut returns an empty Tween for an empty target and otherwise a playing tween with the
-// default ease (out-quad) that first advances in the next tween pass (see README.md). The target is
+// default ease (out-quad) that first advances in the next tween pass (see engine/README.md). The target is
 // held by a weak handle: a tween whose target is destroyed ends silently, without callbacks.
 #pragma once
 
