@@ -16,6 +16,8 @@
 #include "foundation/tools/Point.h"
 #include "foundation/tools/RandomTools.h"
 #include "foundation/tools/TransformTools.h"
+#include "foundation/tools/VectorTools.h"
+#include "engine/physics/BoxCollider2D.h"
 
 using namespace engine;
 
@@ -157,6 +159,13 @@ TEST(TransformMaking, ClosestAndActive) {
     EXPECT_EQ(MT::GetClosestChild(me->transform(), {a->transform(), nullptr, b->transform()}), a->transform());  // tie: earlier
     EXPECT_EQ(MT::GetClosestChild(me->transform(), {a->transform(), c->transform()}), c->transform());
     EXPECT_EQ(MT::GetClosestChild(me->transform(), {}), nullptr);
+
+    // Only entries carrying a 2D collider count for the nearest collider node.
+    EXPECT_EQ(VectorTools::GetClosestTran(me->transform(), {a->transform(), c->transform()}), nullptr);
+    a->AddComponent<BoxCollider2D>();
+    b->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(VectorTools::GetClosestTran(me->transform(), {c->transform(), b->transform(), a->transform()}), b->transform());
+    EXPECT_EQ(VectorTools::GetV3({4, 5}), Vector3(4, 5, 0));
 
     auto* group = a->AddComponent<CanvasGroup>();
     group->SetAlpha(0.3f);
