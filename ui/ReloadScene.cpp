@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SceneTransition.h"
 #include "foundation/GameComponent.h"
 
 GAME_COMPONENT_TYPE(ReloadScene);
@@ -16,4 +17,4 @@ void ReloadScene::Start() {
     button->onClick.AddListener(engine::Action<>::Owned(this, [] { Reload(); }));
 }
 
-void ReloadScene::Reload() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name); }
+void ReloadScene::Reload() { engine::SceneTransition::LoadScene(engine::SceneManager::GetActiveScene().name); }

@@ -1,4 +1,4 @@
-// A button that reloads the active scene at once, outside the scene loader: no delayed calls are
+// A button that reloads the active scene through the scene-transition package, outside the scene loader: no delayed calls are
 // cancelled and the ad manager is not told (calls left pending by the old scene are skipped when
 // their owner is gone).
 #pragma once

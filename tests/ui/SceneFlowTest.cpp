@@ -171,7 +171,7 @@ TEST(SceneButtons, ToMapAndToStartCancelDelayedCallsAndLoad) {
     EXPECT_EQ(f.scene(), "Start");
 }
 
-TEST(ReloadScene, ReloadsAtOnceKeepingDelayedCallsButSkippingGoneOwners) {
+TEST(ReloadScene, ReloadsUnderAFadeKeepingDelayedCallsButSkippingGoneOwners) {
     LoaderFixture f;
     auto* runs = GameObject::Create("runs")->AddComponent<ShowCounter>();
     Button* button = nullptr;
@@ -182,10 +182,10 @@ TEST(ReloadScene, ReloadsAtOnceKeepingDelayedCallsButSkippingGoneOwners) {
     });
     f.t.Step();
     int unowned = 0;
-    MySuperInvoke::Run(0.5f, [&] { ++unowned; });
-    MySuperInvoke::Run(0.5f, Action<>::Method(runs, &ShowCounter::Show));
+    MySuperInvoke::Run(1.0f, [&] { ++unowned; });
+    MySuperInvoke::Run(1.0f, Action<>::Method(runs, &ShowCounter::Show));
     button->onClick.Invoke();
-    f.t.Step();
+    f.t.Advance(0.6f);  // the transition's 0.5 s fade to black, then the reload
     EXPECT_EQ(f.loads["Start"], 2);
     EXPECT_EQ(f.loads["Loading"], 0);  // not through the scene loader
     f.t.Advance(1);
