@@ -96,7 +96,7 @@ private:
     void HideSelf();
     void End();
     void HideEnd();
-    void HideImmediately(bool deactivate);
+    void HideImmediately(bool wakingForShow);
     void KillTweeners();
     void DropVanishedItems();
     void DeactivateLater();
