@@ -1,26 +1,10 @@
 // Per-frame costs of the engine core.
 #include <benchmark/benchmark.h>
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/AllocationCounter.h"
 
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Engine.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -35,15 +19,6 @@ public:
 
 protected:
     void Update() override { angle += Time::deltaTime(); }
-};
-
-// Reports allocations per iteration of the measured loop.
-struct AllocationCounter {
-    long long start = gAllocations.load();
-    void Report(benchmark::State& s) {
-        s.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations.load() - start) /
-                                                       static_cast<double>(s.iterations()));
-    }
 };
 
 void BM_UpdatedComponents(benchmark::State& s) {

@@ -1,11 +1,8 @@
 // Costs of the 2D physics: queries over many colliders and the per-frame trigger and body passes.
 #include <benchmark/benchmark.h>
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "bench/AllocationCounter.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -15,29 +12,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerHandler2D.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-
 using namespace engine;
 
 namespace {
-
-struct AllocationCounter {
-    long long start = gAllocations.load();
-    void Report(benchmark::State& s) {
-        s.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations.load() - start) /
-                                                       static_cast<double>(s.iterations()));
-    }
-};
 
 void PerCollider(benchmark::State& s, int colliders) {
     s.counters["per collider"] = benchmark::Counter(static_cast<double>(s.iterations()) * colliders,

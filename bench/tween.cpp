@@ -2,11 +2,8 @@
 // frame with 10,000 moves, and the cost of making and killing tweens.
 #include <benchmark/benchmark.h>
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "bench/AllocationCounter.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -15,29 +12,9 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-
 using namespace engine;
 
 namespace {
-
-struct AllocationCounter {
-    long long start = gAllocations.load();
-    void Report(benchmark::State& s) {
-        s.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations.load() - start) /
-                                                       static_cast<double>(s.iterations()));
-    }
-};
 
 void PerTween(benchmark::State& s, long long tweens) {
     s.counters["per tween"] = benchmark::Counter(static_cast<double>(s.iterations() * tweens),

@@ -2,11 +2,7 @@
 // delivery, and the allocations of a steady frame.
 #include <benchmark/benchmark.h>
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/AllocationCounter.h"
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -16,18 +12,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -53,14 +37,6 @@ public:
     void OnBeginDrag(PointerEventData&) override { ++events; }
     void OnDrag(PointerEventData&) override { ++events; }
     void OnEndDrag(PointerEventData&) override { ++events; }
-};
-
-struct AllocationCounter {
-    long long start = gAllocations.load();
-    void Report(benchmark::State& s) {
-        s.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(gAllocations.load() - start) /
-                                                       static_cast<double>(s.iterations()));
-    }
 };
 
 // A canvas with 20 panels, each with a group and 24 images in rows of 6 (500 UI nodes, 500
@@ -161,6 +137,5 @@ void BM_IdleFrame(benchmark::State& s) {
 BENCHMARK(BM_IdleFrame);
 
 }  // namespace
-
 
 BENCHMARK_MAIN();
