@@ -12,13 +12,7 @@ Ref<DelayedCallScheduler>& Instance() {
 }
 
 void RunGuarded(const std::function<void()>& fn) {
-    try {
-        if (fn) fn();
-    } catch (const std::exception& e) {
-        detail::LogCallbackException("delayed call", &e);
-    } catch (...) {
-        detail::LogCallbackException("delayed call", nullptr);
-    }
+    if (fn) detail::Guarded("delayed call", fn);
 }
 }  // namespace
 

@@ -32,6 +32,17 @@ inline uint64_t NextActionKey() {
     return next++;
 }
 void LogCallbackException(const char* where, const std::exception* e);
+// Runs a callback, logging at error level whatever it throws ("Exception in <where>: ...").
+template <class F>
+void Guarded(const char* where, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LogCallbackException(where, &e);
+    } catch (...) {
+        LogCallbackException(where, nullptr);
+    }
+}
 // Calls a method by name on a component (that component only) or on every component of an object.
 void CallByName(Object* target, const std::string& method, const Value& arg);
 

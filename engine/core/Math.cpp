@@ -36,8 +36,7 @@ Vector3 Quaternion::EulerAngles() const {
             WrapDegrees(ez * Mathf::Rad2Deg)};
 }
 
-Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& bIn, float t) {
-    t = Mathf::Clamp01(t);
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& bIn, float t) {
     Quaternion b = bIn;
     float cosom = Dot(a, b);
     if (cosom < 0) {

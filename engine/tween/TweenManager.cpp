@@ -25,26 +25,6 @@ void FromQuaternion(const Quaternion& q, float* v) {
     v[3] = q.w;
 }
 
-// Spherical interpolation the short way, also beyond 0..1 (eases that overshoot).
-Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
-    float d = Quaternion::Dot(a, b);
-    if (d < 0) {
-        d = -d;
-        b = {-b.x, -b.y, -b.z, -b.w};
-    }
-    float k0, k1;
-    if (d > 0.9995f) {
-        k0 = 1 - t;
-        k1 = t;
-    } else {
-        float omega = std::acos(d);
-        float so = std::sin(omega);
-        k0 = std::sin((1 - t) * omega) / so;
-        k1 = std::sin(t * omega) / so;
-    }
-    return Quaternion{a.x * k0 + b.x * k1, a.y * k0 + b.y * k1, a.z * k0 + b.z * k1, a.w * k0 + b.w * k1}
-        .Normalized();
-}
 
 // Decaying oscillation of a punch: `vibrato` swings over the tween, the swings back past the start
 // scaled by `elasticity`, 0 at both ends.
@@ -68,16 +48,7 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float u) {
     return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) * 0.5f;
 }
 
-template <class F>
-void Guarded(const char* where, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        detail::LogCallbackException(where, &e);
-    } catch (...) {
-        detail::LogCallbackException(where, nullptr);
-    }
-}
+using detail::Guarded;
 }  // namespace
 
 TweenManager* TweenManager::instance_ = nullptr;
@@ -356,7 +327,7 @@ void TweenManager::ApplyValue(Record& r, int loop, float e) {
             break;
         }
         case Shape::Slerp:
-            FromQuaternion(SlerpUnclamped(ToQuaternion(r.startV), ToQuaternion(r.endV), e), v);
+            FromQuaternion(Quaternion::SlerpUnclamped(ToQuaternion(r.startV), ToQuaternion(r.endV), e), v);
             break;
         case Shape::Punch: {
             float k = PunchOffset(e, r.param[0], r.param[1]);

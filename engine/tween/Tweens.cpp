@@ -105,17 +105,7 @@ constexpr Accessor kLocalScale{
     [](Record&, Object* o, float* v) { Put(v, T(o)->localScale()); },
     [](Record&, Object* o, const float* v) { T(o)->SetLocalScale(Take<Vector3>(v)); }, 3};
 
-// ---- custom getters and setters (user code: guarded) ----
-template <class F>
-void Guarded(const char* where, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        detail::LogCallbackException(where, &e);
-    } catch (...) {
-        detail::LogCallbackException(where, nullptr);
-    }
-}
+using detail::Guarded;
 
 template <class V>
 constexpr Accessor kCustom{
