@@ -820,13 +820,15 @@ std::shared_ptr<AsyncOperation> Engine::QueueLoad(int index, bool async) {
     return op;
 }
 
-void Engine::LoadScene(std::string_view name) {
+int Engine::SceneIndexOrLog(std::string_view name) const {
     int i = SceneIndex(name);
-    if (i < 0) {
+    if (i < 0)
         Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
-        return;
-    }
-    QueueLoad(i, false);
+    return i;
+}
+
+void Engine::LoadScene(std::string_view name) {
+    if (int i = SceneIndexOrLog(name); i >= 0) QueueLoad(i, false);
 }
 
 void Engine::LoadScene(int buildIndex) {
@@ -835,12 +837,8 @@ void Engine::LoadScene(int buildIndex) {
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view name) {
-    int i = SceneIndex(name);
-    if (i < 0) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
-        return nullptr;
-    }
-    return QueueLoad(i, true);
+    int i = SceneIndexOrLog(name);
+    return i < 0 ? nullptr : QueueLoad(i, true);
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
@@ -850,12 +848,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
 }
 
 void Engine::LoadSceneNow(std::string_view name) {
-    int i = SceneIndex(name);
-    if (i < 0) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
-        return;
-    }
-    DoLoadScene(i);
+    if (int i = SceneIndexOrLog(name); i >= 0) DoLoadScene(i);
 }
 
 void Engine::RunSceneChanges() {

@@ -256,6 +256,7 @@ private:
     void RemoveFromObjectList(GameObject* g);
     void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) const;
     std::shared_ptr<AsyncOperation> QueueLoad(int index, bool async);
+    int SceneIndexOrLog(std::string_view name) const;
 
     friend class GameObject;
     friend class Component;
