@@ -66,8 +66,11 @@ public:
     // `delayOffset`; the shown state, particles and activation are left alone.
     void Show(float delayOffset);
     void Hide(float delayOffset);
-    // The shown or hidden state at once, without animation.
+    // The shown state at once: the in-record's parts put on their ends (the start placement),
+    // every item's alpha 1, colliders on, blocking on, particles after 1 s.
     void ShowImmediately();
+    // The hidden state at once: every item's alpha 0, colliders off, blocking off, particles
+    // stopped; placement left where it is.
     void HideImmediately();
     // Clears the running flag and runs the queue (for scene data).
     void CurrentActionEnd();
