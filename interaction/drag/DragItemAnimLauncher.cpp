@@ -1,0 +1,47 @@
+#include "interaction/drag/DragItemAnimLauncher.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "foundation/GameComponent.h"
+#include "foundation/timing/MySuperInvoke.h"
+#include "interaction/drag/DragHints.h"
+#include "interaction/drag/DragItem.h"
+
+GAME_COMPONENT_TYPE(DragItemAnimLauncher);
+
+namespace {
+constexpr float kContinueDelay = 1.0f;
+}
+
+void DragItemAnimLauncher::AnimPlay(engine::GameObject* targetGO) {
+    DragHints::End();
+    if (!targetGO || targetGO->destroyed()) {
+        engine::Log::Info("dragItem is null");
+        return;
+    }
+    targetGO->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    engine::Ref<DragItem> item(targetGO->GetComponent<DragItem>());
+    DragItemActionStart(targetGO);
+    engine::Ref<engine::GameObject> target(targetGO);
+    // The continuation works on the drag item: it is skipped for whatever is gone by then.
+    MySuperInvoke::Run(kContinueDelay, engine::Action<>([target, item] {
+                           if (engine::GameObject* g = target.Get())
+                               g->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(true);
+                           if (DragItem* d = item.Get()) d->ContinueCtrl();
+                       }));
+}
+
+void DragItemAnimLauncher::DragItemActionStart(engine::GameObject* targetGO) {
+    DragItem* item = targetGO ? targetGO->GetComponent<DragItem>() : nullptr;
+    if (!item) {
+        engine::Log::Info("dragItem is null");
+        return;
+    }
+    item->ActionStart();
+}
+
+void DragItemAnimLauncher::Reflect(engine::TypeBuilder<DragItemAnimLauncher>& t) {
+    t.Method("AnimPlay", &DragItemAnimLauncher::AnimPlay)
+        .Method("DragItemActionStart", &DragItemAnimLauncher::DragItemActionStart)
+        .Method("ShowGuide", &DragItemAnimLauncher::ShowGuide);
+}

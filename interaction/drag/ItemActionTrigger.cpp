@@ -1,0 +1,179 @@
+#include "interaction/drag/ItemActionTrigger.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "foundation/GameComponent.h"
+#include "foundation/tools/MethodExtensionForTransform.h"
+#include "foundation/ui/CoordinateConversion.h"
+#include "interaction/drag/DragHints.h"
+#include "interaction/drag/DragItem.h"
+#include "interaction/drag/DragItemAnimLauncher.h"
+#include "interaction/drag/DragItemContinuousAnim.h"
+
+GAME_COMPONENT_TYPE(ItemActionTrigger);
+
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+// One-time reach radius factor over the plain radius.
+constexpr float kOneTimeFactor = 1.85f;
+// Movement of the check point in one frame below which a rub does not count.
+constexpr float kMinRubMove = 0.01f;
+
+Vector2 XY(Vector3 v) { return {v.x, v.y}; }
+}  // namespace
+
+void ItemActionTrigger::Start() {
+    if (!parentDragItem) {
+        DragItem* item = GetComponent<DragItem>();
+        if (!item) item = GetComponentInParent<DragItem>();
+        parentDragItem = item;
+    }
+    DragItem* item = parentDragItem.Get();
+    if (!item) {
+        if (!warnedNoDragItem_) engine::Log::Info("dragItem is null");
+        warnedNoDragItem_ = true;
+        return;
+    }
+    item->ChildActionStartEvent.AddListener(engine::Action<>::Method(this, &ItemActionTrigger::SetActive));
+    item->ChildActionStopEvent.AddListener(engine::Action<>::Method(this, &ItemActionTrigger::Setdeactive));
+    if (!checkPoint) checkPoint = item->transform();
+}
+
+Vector3 ItemActionTrigger::CheckPosition() const {
+    Transform* cp = checkPoint.Get();
+    return (cp ? cp : transform())->position();
+}
+
+void ItemActionTrigger::DropMissingTargets() {
+    for (size_t i = targetTrans.size(); i-- > 0;)
+        if (!targetTrans[i]) targetTrans.erase(targetTrans.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+bool ItemActionTrigger::RemoveEntry(size_t index, const Transform* target) {
+    if (index >= targetTrans.size() || targetTrans[index].Get() != target) return false;
+    targetTrans.erase(targetTrans.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+}
+
+void ItemActionTrigger::SendFinMsgWhenEmpty() {
+    if (targetTrans.empty()) finMsg.SendMessage();
+}
+
+void ItemActionTrigger::Update() {
+    if (!isActive || targetTrans.empty()) return;
+    DropMissingTargets();
+    if (targetTrans.empty()) return;
+    const Vector2 p = XY(CheckPosition());
+    const float radius = distance * CoordinateConversion::UIDistance2World();
+    for (size_t i = 0; i < targetTrans.size(); ++i) {
+        Transform* target = targetTrans[i].Get();
+        if (!checkDisableGO && (!target || !target->gameObject()->activeInHierarchy())) continue;
+        if (!target) continue;  // destroyed by a listener earlier in this pass
+        const float d = Vector2::Distance(p, XY(target->position()));
+        if (is1Time1Target) {
+            if (d < radius * kOneTimeFactor) {
+                ActionStart(static_cast<int>(i));
+                if (triggerTime >= 1) {
+                    --triggerTime;
+                    if (triggerTime == 0) RemoveEntry(i, target);
+                } else if (triggerTime == 0) {
+                    RemoveEntry(i, target);
+                }
+                SendFinMsgWhenEmpty();
+            }
+            if (IsTriggerInOrder) break;
+        } else if (d < radius && Vector2::Distance(p, lastPos_) > kMinRubMove) {
+            ContinuousStep(i, target);
+        }
+    }
+    lastPos_ = p;
+}
+
+bool ItemActionTrigger::ContinuousStep(size_t index, Transform* target) {
+    auto* anim = target->gameObject()->GetComponent<DragItemContinuousAnim>();
+    if (!anim) {
+        engine::Log::Error("不存在 DragItemContinuousAnim");
+        return false;
+    }
+    if (!anim->Action1Time(parentDragItem.Get())) return false;
+    if (!RemoveEntry(index, target)) return false;
+    SendFinMsgWhenEmpty();
+    if (targetTrans.empty() && isBackHomeWhenFinish) {
+        if (DragItem* item = parentDragItem.Get()) item->BackHome();
+    }
+    return true;
+}
+
+void ItemActionTrigger::ActionStart(int index) {
+    if (index < 0 || index >= static_cast<int>(targetTrans.size()) || !targetTrans[index]) {
+        engine::Log::Warning("ActionStart: no target at index " + std::to_string(index));
+        return;
+    }
+    engine::Ref<Transform> target = targetTrans[index];
+    triggerEvent.Invoke(target->gameObject());
+    if (!target) return;
+    if (auto* launcher = target->gameObject()->GetComponent<DragItemAnimLauncher>()) {
+        DragItem* item = parentDragItem.Get();
+        launcher->AnimPlay(item ? item->gameObject() : nullptr);
+    }
+}
+
+void ItemActionTrigger::ActionStart_old(int index) {
+    isActive = false;
+    if (DragItem* item = parentDragItem.Get()) item->ActionStart();
+    if (index < 0 || index >= static_cast<int>(targetTrans.size()) || !targetTrans[index]) {
+        engine::Log::Warning("ActionStart_old: no target at index " + std::to_string(index));
+        return;
+    }
+    triggerEvent.Invoke(targetTrans[index]->gameObject());
+}
+
+void ItemActionTrigger::SetActive() {
+    isActive = true;
+    DropMissingTargets();
+    if (!targetTrans.empty() && isShowGuide) ShowGuide();
+}
+
+void ItemActionTrigger::Setdeactive() { isActive = false; }
+
+void ItemActionTrigger::ShowGuide() {
+    DropMissingTargets();
+    if (targetTrans.empty()) return;
+    Transform* hinted = nullptr;
+    if (IsTriggerInOrder) {
+        hinted = targetTrans.front().Get();
+    } else {
+        std::vector<Transform*> nodes;
+        for (auto& t : targetTrans) nodes.push_back(t.Get());
+        hinted = MethodExtensionForTransform::GetClosestChild(transform(), nodes);
+    }
+    if (hinted) DragHints::PointAt(hinted->position(), guideTypeIsHand);
+}
+
+void ItemActionTrigger::ContinueCtrl() {
+    DropMissingTargets();
+    if (targetTrans.empty()) {
+        engine::Log::Info("count = 0");
+        if (DragItem* item = parentDragItem.Get()) item->BackHome();
+        else engine::Log::Info("dragItem is null");
+        return;
+    }
+    SetActive();
+}
+
+void ItemActionTrigger::AddPoint() {
+    if (!checkPoint) checkPoint = MethodExtensionForTransform::AddChildRect(transform(), "CheckPoint");
+}
+
+void ItemActionTrigger::Reflect(engine::TypeBuilder<ItemActionTrigger>& t) {
+    t.Method("SetActive", &ItemActionTrigger::SetActive)
+        .Method("Setdeactive", &ItemActionTrigger::Setdeactive)
+        .Method("ContinueCtrl", &ItemActionTrigger::ContinueCtrl)
+        .Method("ShowGuide", &ItemActionTrigger::ShowGuide)
+        .Method("ActionStart", &ItemActionTrigger::ActionStart)
+        .Method("ActionStart_old", &ItemActionTrigger::ActionStart_old)
+        .Method("AddPoint", &ItemActionTrigger::AddPoint);
+}
