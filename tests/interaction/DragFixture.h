@@ -87,11 +87,13 @@ struct DragScene {
     void Press(engine::Vector2 screen) { t.PointerDown(screen); }
     void Move(engine::Vector2 screen) { t.PointerMove(screen); }
     void Release() { t.PointerUp(); }
-    // Moves the held pointer to the world point in `steps` frames.
+    // Moves the held pointer to the world point in `steps` frames, then steps one more frame there
+    // (a trigger that updates before its item sees the item's last move in that frame).
     void MoveTo(float worldX, float worldY, int steps = 5) {
         engine::Vector3 from = engine::Input::mousePosition();
         engine::Vector2 to = Screen(worldX, worldY);
         for (int i = 1; i <= steps; ++i) Move(engine::Vector2::Lerp({from.x, from.y}, to, static_cast<float>(i) / steps));
+        t.Step();
     }
 
     // The scene's reward stars: start point at the screen centre, markers and a star template.
