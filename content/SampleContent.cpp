@@ -1,19 +1,31 @@
 #include "content/SampleContent.h"
 
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/io/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/objects/DestroyByTime.h"
 #include "ui/MySceneLoader.h"
+#include "ui/start/StartSceneTemplate.h"
+#include "ui/start/TitleDisplay.h"
+#include "ui/start/TitleDisplay2.h"
+#include "ui/views/ViewDisplay.h"
+#include "ui/views/ViewItemDisplay.h"
 
 namespace content {
 
 namespace {
-// Announces the start scene in the log.
-class StartAnnouncer : public engine::Behaviour {
-    ENGINE_COMPONENT(StartAnnouncer, engine::Behaviour)
+// Announces in the log that its scene runs.
+class SceneAnnouncer : public engine::Behaviour {
+    ENGINE_COMPONENT(SceneAnnouncer, engine::Behaviour)
 protected:
-    void Start() override { engine::Log::Info("Start scene running"); }
+    void Start() override { engine::Log::Info(engine::SceneManager::GetActiveScene().name + " scene active"); }
 };
 
 // Stretches the object's rectangle over its parent.
@@ -48,13 +60,136 @@ void BuildLoadingScene() {
     engine::GameObject* label = engine::GameObject::CreateUI("LoadingText", root->transform());
     label->AddComponent<engine::Text>()->SetText("Loading...");
 }
+
+// ---- the start screen ----
+
+// A placeholder picture: a rectangle of one colour at an anchored position (canvas units from the
+// parent's centre).
+engine::GameObject* Picture(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                            engine::Vector2 size, engine::Color32 colour) {
+    engine::GameObject* g = engine::GameObject::CreateUI(name, parent);
+    auto* rect = static_cast<engine::RectTransform*>(g->transform());
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    g->AddComponent<engine::Image>()->SetSprite(engine::Sprite::Solid(8, 8, colour, name));
+    return g;
+}
+
+// An empty node marking a place.
+engine::Transform* Marker(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
+    engine::GameObject* g = engine::GameObject::CreateUI(name, parent);
+    static_cast<engine::RectTransform*>(g->transform())->SetAnchoredPosition(at);
+    return g->transform();
+}
+
+// The burst left on the start button by a tap; it removes itself.
+engine::GameObject* BuildStartButtonEffect() {
+    engine::GameObject* g = engine::GameObject::CreateUI("StartBtnEffect");
+    static_cast<engine::RectTransform*>(g->transform())->SetSizeDelta({420, 200});
+    auto* image = g->AddComponent<engine::Image>();
+    image->SetSprite(engine::Sprite::Solid(8, 8, {255, 240, 120, 160}, "StartBtnEffect"));
+    image->SetRaycastTarget(false);
+    g->AddComponent<engine::ParticleSystem>()->main().playOnAwake = true;
+    g->AddComponent<DestroyByTime>()->time = 1.5f;
+    return g;
+}
+
+// The first scene: the title pictures revealed by TitleDisplay and TitleDisplay2, the pulsing start
+// button, two grouped detail views and a glow behind the button, run by StartSceneTemplate.
+void BuildStartScene() {
+    engine::GameObject* root = engine::GameObject::CreateUI("StartCanvas");
+    root->AddComponent<engine::Canvas>();
+    engine::Transform* canvas = root->transform();
+    FullScreen(Picture("Background", canvas, {0, 0}, {0, 0}, {140, 200, 255, 255}));
+
+    // Title: a picture filling in from the left while a sparkle sweeps along it.
+    engine::GameObject* titlePicture = Picture("Title", canvas, {0, 330}, {900, 180}, {255, 120, 170, 255});
+    auto* titleImage = titlePicture->GetComponent<engine::Image>();
+    titleImage->SetType(engine::Image::ImageType::Filled);
+    titleImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    engine::GameObject* sparkle = Picture("TitleSparkle", canvas, {-480, 330}, {60, 60}, {255, 255, 255, 255});
+    auto* title = root->AddComponent<TitleDisplay>();
+    title->title = titleImage;
+    title->effect = sparkle;
+    title->movePos = Marker("TitleEnd", canvas, {480, 330});
+
+    // Subtitle: a mask sliding over a picture that stays in place, with a sparkle of its own.
+    engine::GameObject* mask = engine::GameObject::CreateUI("SubtitleMask", canvas);
+    auto* maskRect = static_cast<engine::RectTransform*>(mask->transform());
+    maskRect->SetAnchoredPosition({-700, 170});
+    maskRect->SetSizeDelta({700, 110});
+    engine::GameObject* subtitle = Picture("Subtitle", canvas, {0, 170}, {700, 110}, {255, 200, 90, 255});
+    engine::GameObject* subtitleSparkle =
+        Picture("SubtitleSparkle", canvas, {-380, 170}, {50, 50}, {255, 255, 255, 255});
+    auto* title2 = root->AddComponent<TitleDisplay2>();
+    title2->mask = mask->transform();
+    title2->title = subtitle->transform();
+    title2->movePos = Marker("SubtitleEnd", canvas, {0, 170});
+    title2->effect = subtitleSparkle;
+    title2->effectMovePos = Marker("SubtitleSparkleEnd", canvas, {380, 170});
+
+    // The glow behind the start button, shown with the detail views.
+    engine::GameObject* glow = Picture("StartGlow", canvas, {0, -250}, {460, 220}, {255, 255, 200, 200});
+    glow->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* glowView = glow->AddComponent<ViewItemDisplay>();
+
+    engine::GameObject* startBtn = Picture("StartBtn", canvas, {0, -250}, {360, 160}, {90, 200, 110, 255});
+
+    // Detail views: corner buttons popping in and clouds fading in; the heroine sliding in.
+    engine::GameObject* details = engine::GameObject::CreateUI("DetailView", canvas);
+    FullScreen(details);
+    engine::GameObject* corner = engine::GameObject::CreateUI("group_Corner", details->transform());
+    FullScreen(corner);
+    Picture("MusicBtn", corner->transform(), {820, 430}, {120, 120}, {250, 250, 250, 255});
+    Picture("PrivacyBtn", corner->transform(), {680, 430}, {120, 120}, {250, 250, 250, 255});
+    engine::GameObject* clouds = engine::GameObject::CreateUI("group_Clouds_fade", details->transform());
+    FullScreen(clouds);
+    Picture("Cloud1", clouds->transform(), {-650, 420}, {260, 110}, {255, 255, 255, 255});
+    Picture("Cloud2", clouds->transform(), {600, 250}, {220, 90}, {255, 255, 255, 255});
+    engine::GameObject* details2 = engine::GameObject::CreateUI("DetailView2", canvas);
+    FullScreen(details2);
+    engine::GameObject* heroine = engine::GameObject::CreateUI("group_Heroine_move", details2->transform());
+    FullScreen(heroine);
+    Picture("Heroine", heroine->transform(), {-650, -180}, {300, 520}, {250, 170, 200, 255});
+
+    auto* screen = engine::GameObject::Create("StartScreen")->AddComponent<StartSceneTemplate>();
+    screen->title = title;
+    screen->title2 = title2;
+    screen->detailView = details->AddComponent<ViewDisplay>();
+    screen->detailView2 = details2->AddComponent<ViewDisplay>();
+    screen->startBtn = startBtn->transform();
+    screen->BGMusic = engine::AudioClip::Create("StartBGM", 60);
+    screen->EffectPrefab = engine::Resources::Load("Effect/StartBtnEffect");
+    screen->EffectAfterShow = glowView;
+    screen->gameObject()->AddComponent<SceneAnnouncer>();
+}
+
+// A placeholder map scene.
+void BuildMapScene() {
+    engine::GameObject* root = engine::GameObject::CreateUI("MapCanvas");
+    root->AddComponent<engine::Canvas>();
+    FullScreen(Picture("Background", root->transform(), {0, 0}, {0, 0}, {170, 220, 140, 255}));
+    engine::GameObject* label = engine::GameObject::CreateUI("MapText", root->transform());
+    label->AddComponent<engine::Text>()->SetText("Map");
+    root->AddComponent<SceneAnnouncer>();
+}
+
+// The sound groups the sample scenes play, each with one placeholder clip.
+void RegisterSoundGroups() {
+    engine::AudioMiddleware& audio = engine::AudioMiddleware::Get();
+    for (const char* name : {"琴", "开屏按钮", "chuxian", "daojuchuxian", "弹出"})
+        audio.RegisterGroup(name, {1.0f, {engine::AudioClip::Create(name, 1.0f)}});
+}
 }  // namespace
 
 void RegisterSampleContent() {
     engine::Engine& e = engine::Engine::Get();
-    e.RegisterScene("Start", [] { engine::GameObject::Create("StartScreen")->AddComponent<StartAnnouncer>(); });
+    e.RegisterScene("Start", BuildStartScene);
     e.RegisterScene("Loading", BuildLoadingScene);
+    e.RegisterScene("Map", BuildMapScene);
     e.RegisterResource("MySceneLoader", BuildSceneLoaderTemplate);
+    e.RegisterResource("Effect/StartBtnEffect", BuildStartButtonEffect);
+    RegisterSoundGroups();
 }
 
 }  // namespace content
