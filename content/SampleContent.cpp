@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/DragDemo.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
@@ -190,6 +191,7 @@ void RegisterSampleContent() {
     e.RegisterResource("MySceneLoader", BuildSceneLoaderTemplate);
     e.RegisterResource("Effect/StartBtnEffect", BuildStartButtonEffect);
     RegisterSoundGroups();
+    RegisterDragDemo();
 }
 
 }  // namespace content
