@@ -17,6 +17,7 @@
 #include "interaction/drag/DragItem.h"
 #include "interaction/drag/DragItemAnimLauncher.h"
 #include "interaction/drag/ItemActionTrigger.h"
+#include "interaction/guide/Guide.h"
 #include "ui/anims/UIRotate.h"
 #include "ui/effects/MarkDisplayEffect.h"
 
@@ -112,6 +113,19 @@ void BuildDragDemoScene() {
     item->AutoPlay = true;
     item->MarkWhenFinish = true;
     item->finEvent.AddPersistentListener(engine::Action<>([] { engine::Log::Info("DragDemo: finEvent"); }));
+
+    // The hints: an arrow over the next target while the item is held, ended by its animation.
+    engine::GameObject* hints = engine::GameObject::CreateUI("Guide", top);
+    auto* guide = hints->AddComponent<Guide>();
+    engine::GameObject* hand = Picture("Hand", hints->transform(), {0, 0}, {90, 120}, {255, 255, 255, 230});
+    guide->hand = hand->transform();
+    guide->finger = Marker("Finger", hand->transform(), {0, 0});
+    guide->circle = Picture("Circle", hints->transform(), {0, 0}, {140, 140}, {255, 255, 255, 120})->transform();
+    guide->arrow = Picture("Arrow", hints->transform(), {0, 0}, {80, 120}, {255, 90, 90, 255})->transform();
+    guide->arrowLeft = Picture("ArrowLeft", hints->transform(), {0, 0}, {120, 80}, {255, 90, 90, 255})->transform();
+    guide->ClickPosition = Marker("ClickPosition", hints->transform(), {0, 0});
+    for (engine::Transform* node : {guide->hand.Get(), guide->circle.Get(), guide->arrow.Get(), guide->arrowLeft.Get()})
+        node->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(false);
 
     engine::GameObject* stars = engine::GameObject::CreateUI("MarkDisplayEffect", top);
     Rect(stars)->SetAnchors({0, 0}, {1, 1});

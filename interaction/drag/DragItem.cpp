@@ -18,8 +18,8 @@
 #include "foundation/tools/MethodExtensionForVextaEvent.h"
 #include "foundation/ui/CoordinateConversion.h"
 #include "foundation/ui/MyUGUI.h"
-#include "interaction/drag/DragHints.h"
 #include "interaction/drag/ItemActionTrigger.h"
+#include "interaction/guide/Guide.h"
 #include "ui/effects/MarkDisplayEffect.h"
 #include "ui/relays/PointerDown.h"
 #include "ui/views/UIView.h"
@@ -296,7 +296,7 @@ void DragItem::DragEnd(float changeCanvasTime) {
 void DragItem::ClickOneTime() {
     clickEvent.Invoke();
     clickMessage.SendMessage();
-    DragHints::End();
+    Guide::Instance()->End();
 }
 
 void DragItem::BackHome() {
@@ -483,10 +483,10 @@ void DragItem::ShowGuideLoop() {
         return;
     }
     if (trigger->targetTrans.empty() || !trigger->targetTrans.front()) return;
-    DragHints::CreateAtLoop(transform(), trigger->targetTrans.front().Get(), GuideLoopKey());
+    Guide::Instance()->CreateAtLoop(transform(), trigger->targetTrans.front().Get(), GuideLoopKey());
 }
 
-void DragItem::HideGuideLoop() { DragHints::Cancel(GuideLoopKey()); }
+void DragItem::HideGuideLoop() { Guide::Instance()->Cancel(GuideLoopKey()); }
 
 void DragItem::Reflect(engine::TypeBuilder<DragItem>& t) {
     t.Method("Play", &DragItem::Play)

@@ -4,8 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/GameComponent.h"
 #include "foundation/timing/MySuperInvoke.h"
-#include "interaction/drag/DragHints.h"
 #include "interaction/drag/DragItem.h"
+#include "interaction/guide/Guide.h"
 
 GAME_COMPONENT_TYPE(DragItemAnimLauncher);
 
@@ -14,7 +14,7 @@ constexpr float kContinueDelay = 1.0f;
 }
 
 void DragItemAnimLauncher::AnimPlay(engine::GameObject* targetGO) {
-    DragHints::End();
+    Guide::Instance()->End();
     if (!targetGO || targetGO->destroyed()) {
         engine::Log::Info("dragItem is null");
         return;

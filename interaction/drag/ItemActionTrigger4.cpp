@@ -7,9 +7,9 @@
 #include "foundation/GameComponent.h"
 #include "foundation/tools/MethodExtensionForTransform.h"
 #include "foundation/ui/CoordinateConversion.h"
-#include "interaction/drag/DragHints.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/drag/DragItemContinuousAnim.h"
+#include "interaction/guide/Guide.h"
 
 GAME_COMPONENT_TYPE(ItemActionTrigger4);
 
@@ -117,7 +117,9 @@ void ItemActionTrigger4::ShowGuide() {
         for (auto& t : targetTrans) nodes.push_back(t.Get());
         hinted = MethodExtensionForTransform::GetClosestChild(transform(), nodes);
     }
-    if (hinted) DragHints::PointAt(hinted->position(), guideTypeIsHand);
+    if (!hinted) return;
+    if (guideTypeIsHand) Guide::Instance()->CreateAt(hinted->position());
+    else Guide::Instance()->CreateArrowAt(hinted->position());
 }
 
 void ItemActionTrigger4::ContinueCtrl() {

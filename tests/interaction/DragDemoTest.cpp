@@ -39,6 +39,10 @@ TEST(DragDemo, PlaysBothTargetsGoesHomeFinishesAndShowsTheStars) {
     // Press on the item and drag it over the second target first: the targets go in order.
     t.PointerDown({360, 340});
     ASSERT_TRUE(item->isPickUp());
+    GameObject* arrow = GameObject::Find("Arrow");
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->activeSelf());  // the hint points at the first target
+    EXPECT_NEAR(arrow->transform()->position().y, GameObject::Find("Target1")->transform()->position().y, 1e-3f);
     DragTo(t, {1560, 340});
     EXPECT_FALSE(t.LogContains("DragDemo: Target2 animation"));
     DragTo(t, {960, 790});
@@ -74,6 +78,7 @@ TEST(DragDemo, PlaysBothTargetsGoesHomeFinishesAndShowsTheStars) {
     EXPECT_NEAR(mark->GetComponent<CanvasGroup>()->alpha(), 1, 1e-3f);
     EXPECT_TRUE(Audio::recorder()->Played("小成功"));
     EXPECT_EQ(t.LogCount("Exception", LogLevel::Error), 0u);
+    EXPECT_FALSE(t.LogContains("this scene has no Guide", LogLevel::Warning));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/ui/Screen.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/drag/ItemActionTrigger.h"
+#include "interaction/guide/Guide.h"
 #include "ui/anims/UIRotate.h"
 #include "ui/effects/MarkDisplayEffect.h"
 
@@ -112,6 +113,22 @@ struct DragScene {
             effect->prefab = star;
         });
         return effect;
+    }
+
+    // The scene's hint component with its hand, ring, arrow and click zone.
+    Guide* Hints() {
+        Guide* guide = nullptr;
+        t.Build([&] {
+            engine::GameObject* g = engine::GameObject::CreateUI("Guide", canvas->transform());
+            guide = g->AddComponent<Guide>();
+            guide->hand = Node("Hand", {0, 0}, g->transform())->transform();
+            guide->finger = Node("Finger", {0, 0}, guide->hand.Get())->transform();
+            guide->circle = Node("Circle", {0, 0}, g->transform())->transform();
+            guide->arrow = Node("Arrow", {0, 0}, g->transform())->transform();
+            guide->arrowLeft = Node("ArrowLeft", {0, 0}, g->transform())->transform();
+            guide->ClickPosition = Node("ClickPosition", {0, 0}, g->transform())->transform();
+        });
+        return guide;
     }
 
     static bool BlocksHits(DragItem* item) {

@@ -270,14 +270,41 @@ TEST(ItemActionTrigger, FailuresAndMissingCollaborators) {
 
 TEST(ItemActionTrigger, ArmingDropsMissingTargetsAndHints) {
     DragScene s;
+    Guide* guide = s.Hints();
     DragItem* item = s.Item({-500, 0});
     ItemActionTrigger* trigger = item->GetItemActionTrigger();
     GameObject* gone = s.Node("Gone", {0, 0});
-    trigger->targetTrans = {gone->transform(), Target(s, "Kept", 3, 3)};
+    Transform* far = Target(s, "Far", 4, -3);
+    Transform* near = Target(s, "Near", -3, 1);
+    trigger->targetTrans = {gone->transform(), far, near};
     DestroyImmediate(gone);
+
+    // Armed: missing entries go, and the arrow points at the target nearest to the trigger.
     trigger->SetActive();
-    EXPECT_EQ(Names(trigger->targetTrans), std::vector<std::string>{"Kept"});
-    EXPECT_TRUE(s.t.LogContains("Guide is null"));  // the hint needs the scene's guide
+    EXPECT_EQ(Names(trigger->targetTrans), (std::vector<std::string>{"Far", "Near"}));
+    ASSERT_TRUE(guide->arrow->gameObject()->activeSelf());
+    EXPECT_NEAR(guide->arrow->position().x, -3, kEps);
+    EXPECT_NEAR(guide->arrow->position().y, 1, kEps);
+
+    // In order the hint is the first entry; with the hand it is the point hint.
+    trigger->IsTriggerInOrder = true;
+    trigger->guideTypeIsHand = true;
+    trigger->SetActive();
+    ASSERT_TRUE(guide->hand->gameObject()->activeSelf());
+    EXPECT_NEAR(guide->hand->position().x, 4, kEps);
+
+    // The default target animation ends the hint.
+    far->gameObject()->GetComponent<DragItemAnimLauncher>()->AnimPlay(item->gameObject());
+    EXPECT_FALSE(guide->hand->gameObject()->activeSelf());
+    EXPECT_FALSE(guide->arrow->gameObject()->activeSelf());
+}
+
+TEST(ItemActionTrigger, HintWithoutGuideIsIgnoredWithAWarning) {
+    DragScene bare;
+    DragItem* lone = bare.Item({-500, 0});
+    lone->GetItemActionTrigger()->targetTrans = {Target(bare, "T", 1, 1)};
+    lone->ShowGuide();
+    EXPECT_TRUE(bare.t.LogContains("this scene has no Guide", LogLevel::Warning));
 }
 
 TEST(ItemActionTrigger, RepeatingKindKeepsItsTargetsAndAsksThemForHints) {
