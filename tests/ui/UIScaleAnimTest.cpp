@@ -112,20 +112,39 @@ TEST(UILoopRotateAnim, SwingsBetweenTheTwoEndsHalfASecondEachWay) {
     }
 }
 
-TEST(UILoopRotateAnim, FixedDurationOverridesTheBoundsAndPausesComeFromTheirBounds) {
-    TestEngine t;
-    auto* swing = Make<UILoopRotateAnim>(t, [](UILoopRotateAnim* s) {
-        s->m_duration = 2;
-        s->durationMin = 0.1f;
-        s->durationMax = 0.3f;
-        s->delayMin = 0.2f;
-        s->delayMax = 0.4f;
-        s->angle1 = {0, 0, 40};
-    });
-    t.Step(kFrame);
-    EXPECT_FLOAT_EQ(swing->tweener.Duration(), 2.0f);
-    EXPECT_GE(swing->tweener.Delay(), 0.2f);
-    EXPECT_LE(swing->tweener.Delay(), 0.4f);
+TEST(UILoopRotateAnim, SwingTimesComeFromTheFixedDurationOrFromTheBoundsAndPausesFromTheirs) {
+    struct Row {
+        float fixed;
+        float min, max;  // expected range of every swing's duration
+    };
+    for (Row r : {Row{2, 2, 2}, Row{0, 0.1f, 0.3f}}) {
+        TestEngine t;
+        Random::InitState(11);
+        auto* swing = Make<UILoopRotateAnim>(t, [&](UILoopRotateAnim* s) {
+            s->m_duration = r.fixed;
+            s->durationMin = 0.1f;
+            s->durationMax = 0.3f;
+            s->delayMin = 0.2f;
+            s->delayMax = 0.4f;
+            s->angle1 = {0, 0, 40};
+            s->angle2 = {0, 0, -40};
+        });
+        std::set<float> durations;
+        for (int i = 0; i < 1500; ++i) {
+            t.Step(kFrame);
+            const float d = swing->tweener.Duration();
+            EXPECT_GE(d, r.min - 1e-6f) << r.fixed;
+            EXPECT_LE(d, r.max + 1e-6f) << r.fixed;
+            EXPECT_GE(swing->tweener.Delay(), 0.2f);
+            EXPECT_LE(swing->tweener.Delay(), 0.4f);
+            durations.insert(d);
+        }
+        if (r.fixed == 0) {
+            EXPECT_GE(durations.size(), 5u);  // drawn afresh for every swing
+        } else {
+            EXPECT_EQ(durations.size(), 1u);
+        }
+    }
 }
 
 TEST(UILoopRotateAnim, PlayOneTimeSwingsToEachEndOnceThenRests) {
