@@ -13,6 +13,8 @@
 #include "interaction/drag/ItemActionTrigger3.h"
 #include "interaction/drag/ItemActionTrigger4.h"
 #include "interaction/triggers/TriggerActivation.h"
+#include "engine/ui/Slider.h"
+#include "ui/progress/ProgressBar.h"
 #include "tests/interaction/DragFixture.h"
 
 using namespace engine;
@@ -231,6 +233,36 @@ TEST(ItemActionTrigger, DefaultDurationNeedsThirtySteps) {
         t.Advance(0.11f);
     }
     EXPECT_EQ(steps + 1, 30);
+}
+
+TEST(ItemActionTrigger, RubbedTargetDrivesTheScenesProgressBar) {
+    DragScene s;
+    ProgressBar* bar = nullptr;
+    Slider* slider = nullptr;
+    DragItemContinuousAnim* anim = nullptr;
+    s.t.Build([&] {
+        GameObject* g = s.Node("Bar", {0, 400});
+        bar = g->AddComponent<ProgressBar>();
+        bar->IsInstance = true;
+        slider = s.Node("Slider", {0, 0}, g->transform())->AddComponent<Slider>();
+        bar->slider = slider;
+        anim = s.Node("Rub", {0, 0})->AddComponent<DragItemContinuousAnim>();
+        anim->durationTime = 1;
+    });
+    s.t.Step();
+    ASSERT_EQ(anim->progressBar.Get(), bar);
+    slider->SetValue(0.6f);
+
+    // The first rub shows the bar at zero, then each accepted rub tweens it to the value in 0.2 s.
+    EXPECT_FALSE(anim->Action1Time(nullptr));
+    EXPECT_TRUE(bar->isShowing);
+    s.t.Advance(0.25f);
+    EXPECT_NEAR(slider->value(), 0.1f, kEps);
+    while (!anim->Action1Time(nullptr)) s.t.Advance(0.11f);
+    s.t.Advance(0.15f);
+    EXPECT_TRUE(bar->isShowing);
+    s.t.Advance(0.1f);
+    EXPECT_FALSE(bar->isShowing);  // hidden 0.2 s after the value reached 1
 }
 
 TEST(ItemActionTrigger, FailuresAndMissingCollaborators) {
