@@ -9,6 +9,7 @@
 #include "interaction/drag/DragItem.h"
 #include "interaction/drag/ItemActionTrigger.h"
 #include "tests/interaction/DragFixture.h"
+#include "ui/views/ViewItemDisplay.h"
 
 using namespace engine;
 
@@ -380,6 +381,79 @@ TEST(DragItem, DestroyedTargetWhileHeldIsDropped) {
     EXPECT_TRUE(item->targetTrans()->empty());
     s.Release();
     EXPECT_TRUE(item->isFinish());
+}
+
+TEST(DragItem, ViewOperationsPlayLaterAndHideAtTheFinish) {
+    DragScene s;
+    ViewItemDisplay* view = nullptr;
+    DragItem* item = s.Item({-500, 0}, false, [&](DragItem* d) {
+        view = d->gameObject()->AddComponent<ViewItemDisplay>();
+        view->displayAnimType = DisplayAnimType::Fade;
+    });
+    EXPECT_FALSE(view->isShowing());
+
+    item->PlayWithAnim();
+    EXPECT_TRUE(view->isShowing());
+    s.t.Advance(0.45f);
+    EXPECT_FALSE(item->isActive);
+    s.t.Advance(0.1f);
+    EXPECT_TRUE(item->isActive);
+    // The finish hides the view (once the show animation has ended: requests wait their turn).
+    item->PlayNext();
+    s.t.Advance(1.6f);
+    EXPECT_FALSE(view->isShowing());
+
+    item->PlayWithShow();
+    s.t.Advance(1);
+    EXPECT_TRUE(view->isShowing());
+    EXPECT_TRUE(item->isActive);
+    item->Hide();
+    s.t.Advance(1);
+    EXPECT_FALSE(view->isShowing());
+
+    // Without a view each is refused with one line.
+    DestroyImmediate(view);
+    item->PlayWithShow();
+    item->PlayWithAnim();
+    item->Hide();
+    EXPECT_EQ(s.t.LogCount("ViewItemDisplay is null"), 3u);
+}
+
+TEST(DragItem, MarkOnCallAndRepeatingHint) {
+    DragScene s;
+    s.Stars();
+    Guide* guide = s.Hints();
+    GameObject* mark = nullptr;
+    DragItem* item = s.Item({-500, 0}, false, [&](DragItem* d) {
+        mark = s.Node("Mark", {0, 80}, d->transform());
+        d->MarkWhenCall = true;
+    });
+    int after = 0;
+    item->ShowMark(Action<>([&] { ++after; }));
+    EXPECT_TRUE(s.t.LogContains("play sound:daojuchuxian"));
+    s.t.Advance(1.9f);
+    EXPECT_NEAR(mark->GetComponent<CanvasGroup>()->alpha(), 0, kEps);
+    EXPECT_EQ(after, 0);
+    s.t.Advance(0.7f);
+    EXPECT_NEAR(mark->GetComponent<CanvasGroup>()->alpha(), 1, kEps);
+    EXPECT_EQ(after, 1);
+
+    // The sliding hint from the item to its first target repeats under the item's key until hidden.
+    Transform* target = s.Node("Target", {300, 0})->transform();
+    item->ChangeTarget(target);
+    item->ShowGuideLoop();
+    s.t.StepFrames(2);
+    EXPECT_TRUE(guide->hand->gameObject()->activeSelf());
+    item->HideGuideLoop();
+    s.t.Advance(3);
+    EXPECT_FALSE(guide->hand->gameObject()->activeSelf());
+}
+
+TEST(DragItem, MissingMarkIsLogged) {
+    DragScene bare;
+    DragItem* plain = bare.Item({0, 0});
+    plain->ShowMark();
+    EXPECT_TRUE(bare.t.LogContains("Missing mark:Item"));
 }
 
 }  // namespace
