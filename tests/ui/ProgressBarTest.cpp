@@ -4,7 +4,11 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "ui/moves/UIMovePath.h"
 #include "ui/progress/ProgressBar.h"
@@ -125,7 +129,8 @@ TEST(ProgressBar, TimedShowFillsThenHides) {
     EXPECT_FALSE(ProgressBar::Instance);
 }
 
-// A bar under a root scaled to 0.01, the head's points 600 canvas units apart.
+// A bar on a camera canvas of 0.01 world units per canvas unit, the head's points 600 canvas units
+// apart.
 struct Bar2Scene {
     TestEngine t;
     ProgressBar2* bar = nullptr;
@@ -134,10 +139,18 @@ struct Bar2Scene {
     int changes = 0;
 
     explicit Bar2Scene(bool withHead = true) {
+        Screen::SetResolution(1920, 1080);
         t.Build([&] {
+            GameObject* cam = GameObject::Create("Main Camera");
+            cam->tag = "MainCamera";
+            cam->transform()->SetPosition({5, 3, -10});
+            Camera* camera = cam->AddComponent<Camera>();
+            camera->SetOrthographicSize(5.4f);
             GameObject* canvas = GameObject::CreateUI("canvas");
-            canvas->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
-            canvas->transform()->SetPosition({5, 3, 0});
+            Canvas* c = canvas->AddComponent<Canvas>();
+            canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({1920, 1080});
+            c->SetRenderMode(RenderMode::ScreenSpaceCamera);
+            c->SetWorldCamera(camera);
             GameObject* g = GameObject::CreateUI("bar2", canvas->transform());
             g->AddComponent<ViewItemDisplay>()->displayAnimType = DisplayAnimType::Fade;
             bar = g->AddComponent<ProgressBar2>();
@@ -160,11 +173,13 @@ struct Bar2Scene {
         });
         bar->valueChangeEvent.AddListener([this] { ++changes; });
         t.Step();
+        Canvas::ForceUpdateCanvases();
     }
 };
 
 TEST(ProgressBar2, HeadLandsOnItsPointsUnderAScaledCanvas) {
     Bar2Scene s;
+    EXPECT_NEAR(s.head->lossyScale().x, 0.01f, 1e-6f);
     s.bar->ShowWithZero();
     ExpectNear(s.head->position(), s.start->position(), 1e-4f, "after ShowWithZero");
     EXPECT_EQ(s.fill->fillAmount(), 0);
