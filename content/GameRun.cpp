@@ -142,9 +142,12 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
         engine::Log::Error("Screen capture not taken (after the end of the run): " + shots[nextShot].path);
         ++failures;
     }
-    for (; nextPress < presses.size(); ++nextPress)
-        engine::Log::Warning("Press not made (after the end of the run) at " + std::to_string(presses[nextPress].time) +
-                             " s");
+    for (; nextPress < presses.size(); ++nextPress) {
+        if (presses[nextPress].onStartButton) continue;  // the default tap of a short run
+        std::ostringstream at;
+        at << presses[nextPress].time;
+        engine::Log::Warning("Press not made (after the end of the run) at " + at.str() + " s");
+    }
     engine::Log::Info("Stopped after " + std::to_string(e.frameCount()) + " frames");
     return failures == 0 ? 0 : 1;
 }
