@@ -21,7 +21,12 @@ Canvas* OwnCanvas(DragItem* item) { return item->gameObject()->GetComponent<Canv
 
 TEST(DragItem, PressPicksUpFollowsLiftsAndReleaseRestores) {
     DragScene s;
-    DragItem* item = s.Item({-500, 0});
+    Canvas* badge = nullptr;  // a child drawn above the item by its own sorting
+    DragItem* item = s.Item({-500, 0}, false, [&](DragItem* d) {
+        badge = s.Node("Badge", {30, 30}, d->transform())->AddComponent<Canvas>();
+        badge->SetOverrideSorting(true);
+        badge->SetSortingOrder(5);
+    });
     item->targetTrans()->emplace_back(s.Node("FarTarget", {800, 400})->transform());
     item->Play();
     Transform* home = item->transform()->parent();
@@ -41,6 +46,7 @@ TEST(DragItem, PressPicksUpFollowsLiftsAndReleaseRestores) {
     EXPECT_EQ(OwnCanvas(item)->sortingOrder(), 88);
     EXPECT_FALSE(DragScene::BlocksHits(item));
     EXPECT_TRUE(item->GetItemActionTrigger()->isActive);
+    EXPECT_FALSE(badge->overrideSorting());  // draws with the lifted item
 
     s.MoveTo(-2, 1.5f);
     EXPECT_NEAR(item->transform()->position().x, -2, kEps);
@@ -53,6 +59,7 @@ TEST(DragItem, PressPicksUpFollowsLiftsAndReleaseRestores) {
     EXPECT_EQ(item->transform()->GetSiblingIndex(), 1);
     EXPECT_TRUE(DragScene::BlocksHits(item));
     EXPECT_FALSE(item->GetItemActionTrigger()->isActive);
+    EXPECT_TRUE(badge->overrideSorting());
     EXPECT_TRUE(item->isBackHomeAniming());
     // The own canvas stays on top during the 0.2 s home move, then draws in its parent again.
     EXPECT_TRUE(OwnCanvas(item)->overrideSorting());
