@@ -280,7 +280,7 @@ void DragItem::DragEnd(float changeCanvasTime) {
     if (ChangeTopCanvasWhenDrag) {
         for (auto& c : changeOrderCanvasList())
             if (Canvas* canvas = c.Get()) canvas->SetOverrideSorting(true);
-        MySuperInvoke::Run(changeCanvasTime, engine::Action<>::Owned(this, [this] {
+        MySuperInvoke::Run(changeCanvasTime < 0 ? 0 : changeCanvasTime, engine::Action<>::Owned(this, [this] {
                                if (Canvas* own = OwnCanvas()) own->SetOverrideSorting(false);
                            }));
         transform()->SetParent(oldParent_.Get(), true);
