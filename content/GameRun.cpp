@@ -61,6 +61,7 @@ struct PendingPress {
     float time;
     engine::Vector2 point;
     bool onStartButton;  // the point is found when the press is made
+    ScriptPress::Kind kind = ScriptPress::Kind::Tap;
 };
 }  // namespace
 
@@ -72,9 +73,20 @@ bool ParseScript(std::istream& in, std::vector<ScriptPress>& out, std::string& e
         if (first == std::string::npos || line[first] == '#') continue;
         std::istringstream fields(line);
         ScriptPress press;
-        std::string rest;
-        if (!(fields >> press.time >> press.point.x >> press.point.y) || (fields >> rest)) {
-            error = "line " + std::to_string(number) + ": expected \"<seconds> <x> <y>\"";
+        std::string word, rest;
+        bool ok = static_cast<bool>(fields >> press.time >> word);
+        if (ok && (word == "down" || word == "move")) {
+            press.kind = word == "down" ? ScriptPress::Kind::Down : ScriptPress::Kind::Move;
+            ok = static_cast<bool>(fields >> press.point.x >> press.point.y);
+        } else if (ok && word == "up") {
+            press.kind = ScriptPress::Kind::Up;
+        } else if (ok) {
+            std::istringstream x(word);
+            ok = (x >> press.point.x) && x.eof() && static_cast<bool>(fields >> press.point.y);
+        }
+        if (!ok || (fields >> rest)) {
+            error = "line " + std::to_string(number) +
+                    ": expected \"<seconds> <x> <y>\", \"<seconds> down|move <x> <y>\" or \"<seconds> up\"";
             return false;
         }
         if (!std::isfinite(press.time) || press.time < 0 || !std::isfinite(press.point.x) ||
@@ -98,7 +110,7 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
 
     std::vector<PendingPress> presses;
     if (options.script) {
-        for (const ScriptPress& p : *options.script) presses.push_back({p.time, p.point, false});
+        for (const ScriptPress& p : *options.script) presses.push_back({p.time, p.point, false, p.kind});
     } else {
         presses.push_back({kDefaultPressTime, {}, true});
     }
@@ -117,7 +129,16 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
             released = true;
         } else if (nextPress < presses.size() && e.unscaledTime() >= presses[nextPress].time) {
             PendingPress p = presses[nextPress++];
-            if (p.onStartButton && !ScreenPointOf(kStartButton, p.point)) {
+            if (p.kind == ScriptPress::Kind::Down) {
+                engine::Log::Info("Pointer down at " + Point(p.point));
+                input.SetPointer(p.point);
+                input.SetButton(0, true);
+            } else if (p.kind == ScriptPress::Kind::Move) {
+                input.SetPointer(p.point);
+            } else if (p.kind == ScriptPress::Kind::Up) {
+                engine::Log::Info("Pointer up");
+                input.SetButton(0, false);
+            } else if (p.onStartButton && !ScreenPointOf(kStartButton, p.point)) {
                 engine::Log::Info(std::string("Press skipped: no ") + kStartButton);
             } else {
                 engine::Log::Info("Press at " + Point(p.point));

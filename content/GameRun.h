@@ -3,11 +3,14 @@
 // given times and screen captures written at given times. The log shows the run: scene loads, the
 // music started, the presses made and the captures written.
 //
-// Press script (a small text file, one press per line):
-//     <seconds> <x> <y>
-// a tap (pressed for one frame, released the next) at that time of the run, at screen pixel (x, y)
-// with (0, 0) the lower-left corner of the 1920 x 1080 screen. Blank lines and lines starting with
-// '#' are skipped; the presses may come in any order.
+// Press script (a small text file, one pointer action per line, at a time of the run in seconds and
+// a screen pixel (x, y) with (0, 0) the lower-left corner of the 1920 x 1080 screen):
+//     <seconds> <x> <y>          a tap: pressed for one frame, released the next
+//     <seconds> down <x> <y>     the pointer goes down there and stays down
+//     <seconds> move <x> <y>     the pointer moves there (held or not)
+//     <seconds> up               the pointer is released where it is
+// Blank lines and lines starting with '#' are skipped; the lines may come in any order (equal times
+// keep their order).
 #pragma once
 
 #include <istream>
@@ -21,8 +24,10 @@
 namespace content {
 
 struct ScriptPress {
+    enum class Kind { Tap, Down, Move, Up };
     float time = 0;
     engine::Vector2 point;
+    Kind kind = Kind::Tap;
 };
 
 struct ScreenShot {

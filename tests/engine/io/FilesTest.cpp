@@ -121,6 +121,8 @@ TEST(Paths, NamesFromGameDataStayInsideTheirFolder) {
 
 TEST(Paths, FoldersAreSettingsWithDefaultsUnderOneRoot) {
     iotest::TempFolder root;
+    const char* before = std::getenv("GAME_APPDATA_DIR");
+    std::string previous = before ? before : "";
     setenv("GAME_APPDATA_DIR", root.path().c_str(), 1);
     Paths::SetPersistentDataPath("");
     Paths::SetTemporaryCachePath("");
@@ -140,7 +142,10 @@ TEST(Paths, FoldersAreSettingsWithDefaultsUnderOneRoot) {
     Paths::SetPersistentDataPath("");
     Paths::SetStreamingAssetsPath("");
     EXPECT_EQ(Paths::persistentDataPath(), root / "data");
-    unsetenv("GAME_APPDATA_DIR");
+    if (previous.empty())
+        unsetenv("GAME_APPDATA_DIR");
+    else
+        setenv("GAME_APPDATA_DIR", previous.c_str(), 1);
 }
 
 }  // namespace
