@@ -47,9 +47,27 @@ Vector3 ItemActionTrigger::CheckPosition() const {
     return (cp ? cp : transform())->position();
 }
 
-void ItemActionTrigger::DropMissingTargets() {
-    for (size_t i = targetTrans.size(); i-- > 0;)
-        if (!targetTrans[i]) targetTrans.erase(targetTrans.begin() + static_cast<std::ptrdiff_t>(i));
+void ItemActionTrigger::DropMissing(std::vector<engine::Ref<Transform>>& targets) {
+    for (size_t i = targets.size(); i-- > 0;)
+        if (!targets[i]) targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void ItemActionTrigger::DropMissingTargets() { DropMissing(targetTrans); }
+
+void ItemActionTrigger::ShowHint(std::vector<engine::Ref<Transform>>& targets, bool inOrder, bool hand, Transform* from) {
+    DropMissing(targets);
+    if (targets.empty()) return;
+    Transform* hinted = nullptr;
+    if (inOrder) {
+        hinted = targets.front().Get();
+    } else {
+        std::vector<Transform*> nodes;
+        for (auto& t : targets) nodes.push_back(t.Get());
+        hinted = MethodExtensionForTransform::GetClosestChild(from, nodes);
+    }
+    if (!hinted) return;
+    if (hand) Guide::Instance()->CreateAt(hinted->position());
+    else Guide::Instance()->CreateArrowAt(hinted->position());
 }
 
 bool ItemActionTrigger::RemoveEntry(size_t index, const Transform* target) {
@@ -140,19 +158,7 @@ void ItemActionTrigger::SetActive() {
 void ItemActionTrigger::Setdeactive() { isActive = false; }
 
 void ItemActionTrigger::ShowGuide() {
-    DropMissingTargets();
-    if (targetTrans.empty()) return;
-    Transform* hinted = nullptr;
-    if (IsTriggerInOrder) {
-        hinted = targetTrans.front().Get();
-    } else {
-        std::vector<Transform*> nodes;
-        for (auto& t : targetTrans) nodes.push_back(t.Get());
-        hinted = MethodExtensionForTransform::GetClosestChild(transform(), nodes);
-    }
-    if (!hinted) return;
-    if (guideTypeIsHand) Guide::Instance()->CreateAt(hinted->position());
-    else Guide::Instance()->CreateArrowAt(hinted->position());
+    ShowHint(targetTrans, IsTriggerInOrder, guideTypeIsHand, transform());
 }
 
 void ItemActionTrigger::ContinueCtrl() {

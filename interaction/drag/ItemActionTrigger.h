@@ -65,6 +65,12 @@ public:
 
     static void Reflect(engine::TypeBuilder<ItemActionTrigger>& t);
 
+    // Shared with ItemActionTrigger4, which keeps its own copy of the fields: drops the entries
+    // whose target is gone, and puts the hint at the first target (in order) or the closest one.
+    static void DropMissing(std::vector<engine::Ref<engine::Transform>>& targets);
+    static void ShowHint(std::vector<engine::Ref<engine::Transform>>& targets, bool inOrder, bool hand,
+                         engine::Transform* from);
+
 protected:
     // The set-up: finds the drag item, binds to its events, defaults the check point.
     void Start() override;

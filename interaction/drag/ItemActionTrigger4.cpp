@@ -1,5 +1,7 @@
 #include "interaction/drag/ItemActionTrigger4.h"
 
+#include "interaction/drag/ItemActionTrigger.h"
+
 #include <string>
 
 #include "engine/core/Log.h"
@@ -38,10 +40,7 @@ void ItemActionTrigger4::Start() {
     if (!checkPoint) checkPoint = item->transform();
 }
 
-void ItemActionTrigger4::DropMissingTargets() {
-    for (size_t i = targetTrans.size(); i-- > 0;)
-        if (!targetTrans[i]) targetTrans.erase(targetTrans.begin() + static_cast<std::ptrdiff_t>(i));
-}
+void ItemActionTrigger4::DropMissingTargets() { ItemActionTrigger::DropMissing(targetTrans); }
 
 void ItemActionTrigger4::Update() {
     if (!isActive || targetTrans.empty()) return;
@@ -107,19 +106,7 @@ void ItemActionTrigger4::SetActive() {
 void ItemActionTrigger4::Setdeactive() { isActive = false; }
 
 void ItemActionTrigger4::ShowGuide() {
-    DropMissingTargets();
-    if (targetTrans.empty()) return;
-    Transform* hinted = nullptr;
-    if (IsTriggerInOrder) {
-        hinted = targetTrans.front().Get();
-    } else {
-        std::vector<Transform*> nodes;
-        for (auto& t : targetTrans) nodes.push_back(t.Get());
-        hinted = MethodExtensionForTransform::GetClosestChild(transform(), nodes);
-    }
-    if (!hinted) return;
-    if (guideTypeIsHand) Guide::Instance()->CreateAt(hinted->position());
-    else Guide::Instance()->CreateArrowAt(hinted->position());
+    ItemActionTrigger::ShowHint(targetTrans, IsTriggerInOrder, guideTypeIsHand, transform());
 }
 
 void ItemActionTrigger4::ContinueCtrl() {
