@@ -54,6 +54,15 @@ void ItemActionTrigger::DropMissing(std::vector<engine::Ref<Transform>>& targets
 
 void ItemActionTrigger::DropMissingTargets() { DropMissing(targetTrans); }
 
+bool ItemActionTrigger::BackHomeWhenDone(std::vector<engine::Ref<Transform>>& targets, DragItem* item) {
+    DropMissing(targets);
+    if (!targets.empty()) return false;
+    engine::Log::Info("count = 0");
+    if (item) item->BackHome();
+    else engine::Log::Info("dragItem is null");
+    return true;
+}
+
 void ItemActionTrigger::ShowHint(std::vector<engine::Ref<Transform>>& targets, bool inOrder, bool hand, Transform* from) {
     DropMissing(targets);
     if (targets.empty()) return;
@@ -162,14 +171,7 @@ void ItemActionTrigger::ShowGuide() {
 }
 
 void ItemActionTrigger::ContinueCtrl() {
-    DropMissingTargets();
-    if (targetTrans.empty()) {
-        engine::Log::Info("count = 0");
-        if (DragItem* item = parentDragItem.Get()) item->BackHome();
-        else engine::Log::Info("dragItem is null");
-        return;
-    }
-    SetActive();
+    if (!BackHomeWhenDone(targetTrans, parentDragItem.Get())) SetActive();
 }
 
 void ItemActionTrigger::AddPoint() {

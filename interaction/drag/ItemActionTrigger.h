@@ -70,6 +70,8 @@ public:
     static void DropMissing(std::vector<engine::Ref<engine::Transform>>& targets);
     static void ShowHint(std::vector<engine::Ref<engine::Transform>>& targets, bool inOrder, bool hand,
                          engine::Transform* from);
+    // With no target left, sends the item home ("count = 0") and returns true.
+    static bool BackHomeWhenDone(std::vector<engine::Ref<engine::Transform>>& targets, DragItem* item);
 
 protected:
     // The set-up: finds the drag item, binds to its events, defaults the check point.

@@ -110,14 +110,7 @@ void ItemActionTrigger4::ShowGuide() {
 }
 
 void ItemActionTrigger4::ContinueCtrl() {
-    DropMissingTargets();
-    if (targetTrans.empty()) {
-        engine::Log::Info("count = 0");
-        if (DragItem* item = parentDragItem.Get()) item->BackHome();
-        else engine::Log::Info("dragItem is null");
-        return;
-    }
-    SetActive();
+    if (!ItemActionTrigger::BackHomeWhenDone(targetTrans, parentDragItem.Get())) SetActive();
 }
 
 void ItemActionTrigger4::AddPoint() {
