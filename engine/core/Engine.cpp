@@ -32,13 +32,23 @@ std::shared_ptr<bool> StartChildCoroutine(std::coroutine_handle<Coroutine::promi
 }
 }  // namespace detail
 
-#define ENGINE_GUARD(where, stmt)                            \
-    try {                                                    \
-        stmt;                                                \
-    } catch (const std::exception& e__) {                    \
-        ::engine::detail::LogCallbackException(where, &e__); \
-    } catch (...) {                                          \
-        ::engine::detail::LogCallbackException(where, nullptr); \
+namespace {
+// Depth of engine calls into game code: memory of destroyed objects is not freed while it is above 0.
+int gCallbackDepth = 0;
+struct CallbackScope {
+    CallbackScope() { ++gCallbackDepth; }
+    ~CallbackScope() { --gCallbackDepth; }
+};
+}  // namespace
+
+#define ENGINE_GUARD(where, stmt)                                   \
+    try {                                                           \
+        CallbackScope callbackScope__;                              \
+        stmt;                                                       \
+    } catch (const std::exception& e__) {                           \
+        ::engine::detail::LogCallbackException(where, &e__);        \
+    } catch (...) {                                                 \
+        ::engine::detail::LogCallbackException(where, nullptr);     \
     }
 
 void Engine::Guard(const char* where, const std::function<void()>& fn) { ENGINE_GUARD(where, fn()); }
@@ -849,6 +859,8 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
 
 void Engine::LoadSceneNow(std::string_view name) {
     if (int i = SceneIndexOrLog(name); i >= 0) DoLoadScene(i);
+    // Outside any frame and any game code the old scene's memory can go at once.
+    if (passDepth_ == 0 && gCallbackDepth == 0) FreeGraveyard();
 }
 
 void Engine::RunSceneChanges() {

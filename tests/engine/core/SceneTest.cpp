@@ -65,6 +65,24 @@ TEST(Scenes, UnloadHookThatDestroysAnotherRootIsSafe) {
     EXPECT_EQ(GameObject::Find("b"), nullptr);
 }
 
+class Counted : public Behaviour {
+    ENGINE_COMPONENT(Counted, Behaviour)
+public:
+    static inline int alive = 0;
+    Counted() { ++alive; }
+    Counted(const Counted&) : Behaviour() { ++alive; }
+    ~Counted() override { --alive; }
+};
+
+TEST(Scenes, LoadsOutsideFramesFreeTheOldScene) {
+    TestEngine t;
+    t.engine().RegisterScene("S", [] {
+        for (int i = 0; i < 10; ++i) GameObject::Create("o")->AddComponent<Counted>();
+    });
+    for (int i = 0; i < 5; ++i) t.engine().LoadSceneNow("S");
+    EXPECT_EQ(Counted::alive, 10);
+}
+
 TEST(Scenes, UnknownSceneLogsAndChangesNothing) {
     TestEngine t;
     t.engine().RegisterScene("A", [] { GameObject::Create("a"); });
