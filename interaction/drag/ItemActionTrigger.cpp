@@ -25,18 +25,23 @@ constexpr float kMinRubMove = 0.01f;
 Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 }  // namespace
 
+DragItem* ItemActionTrigger::BindDragItem(const engine::Component* trigger, engine::Ref<DragItem>& slot, bool& warned) {
+    if (!slot) {
+        DragItem* found = trigger->GetComponent<DragItem>();
+        if (!found) found = trigger->GetComponentInParent<DragItem>();
+        slot = found;
+    }
+    DragItem* item = slot.Get();
+    if (!item && !warned) {
+        engine::Log::Info("dragItem is null");
+        warned = true;
+    }
+    return item;
+}
+
 void ItemActionTrigger::Start() {
-    if (!parentDragItem) {
-        DragItem* item = GetComponent<DragItem>();
-        if (!item) item = GetComponentInParent<DragItem>();
-        parentDragItem = item;
-    }
-    DragItem* item = parentDragItem.Get();
-    if (!item) {
-        if (!warnedNoDragItem_) engine::Log::Info("dragItem is null");
-        warnedNoDragItem_ = true;
-        return;
-    }
+    DragItem* item = BindDragItem(this, parentDragItem, warnedNoDragItem_);
+    if (!item) return;
     item->ChildActionStartEvent.AddListener(engine::Action<>::Method(this, &ItemActionTrigger::SetActive));
     item->ChildActionStopEvent.AddListener(engine::Action<>::Method(this, &ItemActionTrigger::Setdeactive));
     if (!checkPoint) checkPoint = item->transform();

@@ -70,6 +70,9 @@ public:
     static void DropMissing(std::vector<engine::Ref<engine::Transform>>& targets);
     static void ShowHint(std::vector<engine::Ref<engine::Transform>>& targets, bool inOrder, bool hand,
                          engine::Transform* from);
+    // The drag item on the trigger's object or above it, kept in `slot`; without one, logs
+    // "dragItem is null" once (per `warned`) and gives nullptr.
+    static DragItem* BindDragItem(const engine::Component* trigger, engine::Ref<DragItem>& slot, bool& warned);
     // With no target left, sends the item home ("count = 0") and returns true.
     static bool BackHomeWhenDone(std::vector<engine::Ref<engine::Transform>>& targets, DragItem* item);
 

@@ -24,17 +24,8 @@ constexpr float kMinRubMove = 0.01f;
 }  // namespace
 
 void ItemActionTrigger4::Start() {
-    if (!parentDragItem) {
-        DragItem* item = GetComponent<DragItem>();
-        if (!item) item = GetComponentInParent<DragItem>();
-        parentDragItem = item;
-    }
-    DragItem* item = parentDragItem.Get();
-    if (!item) {
-        if (!warnedNoDragItem_) engine::Log::Info("dragItem is null");
-        warnedNoDragItem_ = true;
-        return;
-    }
+    DragItem* item = ItemActionTrigger::BindDragItem(this, parentDragItem, warnedNoDragItem_);
+    if (!item) return;
     item->ChildActionStartEvent.AddListener(engine::Action<>::Method(this, &ItemActionTrigger4::SetActive));
     item->ChildActionStopEvent.AddListener(engine::Action<>::Method(this, &ItemActionTrigger4::Setdeactive));
     if (!checkPoint) checkPoint = item->transform();
