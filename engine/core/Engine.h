@@ -1,6 +1,6 @@
 // The engine: objects and their lifecycle, the frame loop, time, random numbers, scenes and
 // templates. One Engine is current at a time (Engine::Get); game code reaches it through the static
-// fronts (Time, Random, SceneManager, Resources, ...).
+// fronts (Time, Random, SceneManager, Resources, ...), each declared in the header of its name.
 //
 // Frame order of Step(dt), fixed:
 //   1. Platform      calls queued by the platform side
@@ -33,6 +33,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -56,29 +57,6 @@ struct EngineSettings {
     float maximumDeltaTime = 1.0f / 3.0f;  // a longer frame advances time by this much only
     uint32_t randomSeed = 12345;
     int asyncLoadFrames = 3;  // frames an asynchronous load takes to reach 0.9
-};
-
-class AsyncOperation {
-public:
-    float progress() const { return progress_; }
-    bool isDone() const { return done_; }
-    bool IsDone() const { return done_; }
-    bool allowSceneActivation = true;
-    std::function<void()> completed;
-
-private:
-    friend class Engine;
-    float progress_ = 0;
-    bool done_ = false;
-    int sceneIndex = -1;
-    int framesLeft = 0;
-};
-
-struct SceneInfo {
-    std::string name;
-    int buildIndex = -1;
-    int handle = 0;
-    bool IsValid() const { return buildIndex >= 0; }
 };
 
 class Engine {
@@ -302,60 +280,11 @@ private:
     static Engine* current_;
 };
 
-// ---- static fronts ----
-
-struct Time {
-    static float time() { return Engine::Get().time(); }
-    static float deltaTime() { return Engine::Get().deltaTime(); }
-    static float unscaledTime() { return Engine::Get().unscaledTime(); }
-    static float unscaledDeltaTime() { return Engine::Get().unscaledDeltaTime(); }
-    static float timeScale() { return Engine::Get().timeScale(); }
-    static void SetTimeScale(float s) { Engine::Get().SetTimeScale(s); }
-    static int64_t frameCount() { return Engine::Get().frameCount(); }
-};
-
-struct Random {
-    static void InitState(uint32_t seed) { Engine::Get().rng().seed(seed); }
-    // Inclusive of both ends.
-    static float Range(float min, float max);
-    // Inclusive of min, exclusive of max (min when max <= min).
-    static int Range(int min, int max);
-    static float value();  // [0, 1] inclusive
-};
-
-struct SceneManager {
-    static void LoadScene(std::string_view name) { Engine::Get().LoadScene(name); }
-    static void LoadScene(int index) { Engine::Get().LoadScene(index); }
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name) { return Engine::Get().LoadSceneAsync(name); }
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index) { return Engine::Get().LoadSceneAsync(index); }
-    static SceneInfo GetActiveScene() { return Engine::Get().activeScene(); }
-    static int sceneCountInBuildSettings() { return Engine::Get().sceneCountInBuildSettings(); }
-};
-
-struct Resources {
-    static GameObject* Load(std::string_view path) { return Engine::Get().LoadResource(path); }
-};
-
-// Object-level helpers in the engine's spelling.
-inline void Destroy(Object* o, float delay = 0) {
-    if (o) Engine::Get().Destroy(o, delay);
-}
-inline void DestroyImmediate(Object* o) {
-    if (o) Engine::Get().DestroyImmediate(o);
-}
-inline void DontDestroyOnLoad(GameObject* g) {
-    if (g) Engine::Get().DontDestroyOnLoad(g);
-}
-inline GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false) {
-    return original ? Engine::Get().Instantiate(original, parent, worldPositionStays) : nullptr;
-}
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
-    return Engine::Get().FindObjectOfType<T>(includeInactive);
-}
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    return Engine::Get().FindObjectsOfType<T>(includeInactive);
-}
-
 }  // namespace engine
+
+// The static fronts over the current engine, each in a file of its own name.
+#include "engine/core/Objects.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
