@@ -1,13 +1,13 @@
 // The game program: registers the sample content, boots the first scene and runs it headless for a
 // number of seconds at 60 frames a second, printing the log as it goes. Pointer presses can be
-// replayed from a script and the screen written to PNG files (see content/GameRun.h and README.md).
+// replayed from a script and the screen written to PNG files (see app/GameRun.h and README.md).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include "content/GameRun.h"
+#include "app/GameRun.h"
 #include "engine/core/Engine.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/objects/DestroyByTime.h"
-#include "ui/MySceneLoader.h"
+#include "ui/scenes/MySceneLoader.h"
 #include "ui/start/StartSceneTemplate.h"
 #include "ui/start/TitleDisplay.h"
 #include "ui/start/TitleDisplay2.h"

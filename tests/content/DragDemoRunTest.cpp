@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/GameRun.h"
+#include "app/GameRun.h"
 #include "engine/testing/TestEngine.h"
 
 using namespace engine;

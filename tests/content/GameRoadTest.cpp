@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/GameRun.h"
+#include "app/GameRun.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Png.h"
 #include "engine/testing/TestEngine.h"

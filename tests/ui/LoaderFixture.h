@@ -12,8 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "services/MyADManager.h"
-#include "ui/GameSceneRunManager.h"
-#include "ui/MySceneLoader.h"
+#include "ui/scenes/GameSceneRunManager.h"
+#include "ui/scenes/MySceneLoader.h"
 
 struct LoaderFixture {
     engine::TestEngine t;

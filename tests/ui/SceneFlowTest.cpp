@@ -6,10 +6,10 @@
 #include "services/ExitWithRecommendedGame.h"
 #include "services/ExitWithRecommendedGame_HonorOverseas.h"
 #include "tests/ui/LoaderFixture.h"
-#include "ui/BackBtnAction.h"
-#include "ui/FullScreenNextBtn.h"
-#include "ui/ReloadScene.h"
-#include "ui/SceneChangeCtrl.h"
+#include "ui/scenes/BackBtnAction.h"
+#include "ui/scenes/FullScreenNextBtn.h"
+#include "ui/scenes/ReloadScene.h"
+#include "ui/scenes/SceneChangeCtrl.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "foundation/tools/MethodExtensionForVexta.h"
-#include "ui/MySceneLoader.h"
+#include "ui/scenes/MySceneLoader.h"
 #include "ui/anims/UIScaleAnim.h"
 #include "ui/start/TitleDisplay.h"
 #include "ui/start/TitleDisplay2.h"

@@ -1,4 +1,4 @@
-#include "ui/GameSceneRunManager.h"
+#include "ui/scenes/GameSceneRunManager.h"
 
 #include "engine/core/Engine.h"
 #include "foundation/GameComponent.h"

@@ -1,4 +1,4 @@
-#include "content/GameRun.h"
+#include "app/GameRun.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/BackBtnAction.h"
+#include "ui/scenes/BackBtnAction.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -8,8 +8,8 @@
 #include "services/ExitWithRecommendedGame.h"
 #include "services/ExitWithRecommendedGame_HonorOverseas.h"
 #include "services/MyADManager.h"
-#include "ui/GameSceneRunManager.h"
-#include "ui/MySceneLoader.h"
+#include "ui/scenes/GameSceneRunManager.h"
+#include "ui/scenes/MySceneLoader.h"
 
 GAME_COMPONENT_TYPE(BackBtnAction);
 

@@ -1,4 +1,4 @@
-#include "ui/MySceneLoader.h"
+#include "ui/scenes/MySceneLoader.h"
 
 #include <stdexcept>
 

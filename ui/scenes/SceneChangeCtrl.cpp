@@ -1,8 +1,8 @@
-#include "ui/SceneChangeCtrl.h"
+#include "ui/scenes/SceneChangeCtrl.h"
 
 #include "foundation/GameComponent.h"
 #include "foundation/timing/MySuperInvoke.h"
-#include "ui/MySceneLoader.h"
+#include "ui/scenes/MySceneLoader.h"
 
 GAME_COMPONENT_TYPE(SceneChangeCtrl);
 

@@ -15,7 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
-#include "ui/ScreenFadeControl.h"
+#include "ui/scenes/ScreenFadeControl.h"
 
 class MySceneLoader : public engine::Behaviour {
     ENGINE_COMPONENT(MySceneLoader, engine::Behaviour)

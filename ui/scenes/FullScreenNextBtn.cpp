@@ -1,4 +1,4 @@
-#include "ui/FullScreenNextBtn.h"
+#include "ui/scenes/FullScreenNextBtn.h"
 
 #include "engine/input/Input.h"
 #include "foundation/GameComponent.h"

@@ -1,4 +1,4 @@
-#include "ui/ReloadScene.h"
+#include "ui/scenes/ReloadScene.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
