@@ -9,6 +9,7 @@
 
 #include "app/GameRun.h"
 #include "engine/core/Engine.h"
+#include "game/RegisterGameTypes.h"
 
 namespace {
 void Usage() {
@@ -29,6 +30,7 @@ bool ParseSeconds(const char* text, float& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    game::RegisterTypes();
     content::GameRunOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

@@ -79,5 +79,3 @@ void BM_SceneLoad5000(benchmark::State& s) {
 BENCHMARK(BM_SceneLoad5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -99,5 +99,3 @@ void BM_JsonRecordRoundTrip(benchmark::State& s) {
 BENCHMARK(BM_JsonRecordRoundTrip);
 
 }  // namespace
-
-BENCHMARK_MAIN();

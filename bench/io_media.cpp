@@ -56,5 +56,3 @@ void BM_PngDecode1080p(benchmark::State& state) {
 BENCHMARK(BM_PngDecode1080p)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

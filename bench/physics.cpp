@@ -109,5 +109,3 @@ void BM_BodiesFrame(benchmark::State& s) {
 BENCHMARK(BM_BodiesFrame)->Arg(500);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -101,5 +101,3 @@ void BM_MakeAndKill(benchmark::State& s) {
 BENCHMARK(BM_MakeAndKill);
 
 }  // namespace
-
-BENCHMARK_MAIN();

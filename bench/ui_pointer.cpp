@@ -137,5 +137,3 @@ void BM_IdleFrame(benchmark::State& s) {
 BENCHMARK(BM_IdleFrame);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/DragDemoTargetAnim.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "foundation/GameComponent.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/drag/DragItemAnimLauncher.h"
@@ -20,29 +20,6 @@
 #include "interaction/guide/Guide.h"
 #include "ui/anims/UIRotate.h"
 #include "ui/effects/MarkDisplayEffect.h"
-
-// The demo's target animation: the target swells and settles over 1 s while the default launcher
-// freezes the item for that second; the start and the end are written to the log.
-class DragDemoTargetAnim : public DragItemAnimLauncher {
-    ENGINE_COMPONENT(DragDemoTargetAnim, DragItemAnimLauncher)
-public:
-    DragDemoTargetAnim() = default;
-    DragDemoTargetAnim(const DragDemoTargetAnim&) = default;
-
-    void AnimPlay(engine::GameObject* targetGO) override {
-        const std::string name = gameObject()->name;
-        engine::Log::Info("DragDemo: " + name + " animation");
-        engine::Tweens::Kill(transform(), true);
-        engine::Tweens::PunchScale(transform(), {0.3f, 0.3f, 0.3f}, 1.0f, 4, 1);
-        MySuperInvoke::Run(1.0f, engine::Action<>::Owned(this, [this, name] {
-                               engine::Log::Info("DragDemo: " + name + " animation done");
-                               finEvent.Invoke();
-                           }));
-        DragItemAnimLauncher::AnimPlay(targetGO);
-    }
-};
-
-GAME_COMPONENT_TYPE(DragDemoTargetAnim);
 
 namespace content {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/DragDemo.h"
+#include "content/SceneAnnouncer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
@@ -22,13 +23,6 @@
 namespace content {
 
 namespace {
-// Announces in the log that its scene runs.
-class SceneAnnouncer : public engine::Behaviour {
-    ENGINE_COMPONENT(SceneAnnouncer, engine::Behaviour)
-protected:
-    void Start() override { engine::Log::Info(engine::SceneManager::GetActiveScene().name + " scene active"); }
-};
-
 // Stretches the object's rectangle over its parent.
 engine::RectTransform* FullScreen(engine::GameObject* g) {
     auto* rect = static_cast<engine::RectTransform*>(g->transform());

@@ -1,10 +1,7 @@
 #include "services/ExitWithRecommendedGame.h"
 
-#include "foundation/GameComponent.h"
 #include "foundation/messages/MyMessage.h"
 #include "services/MyADManager.h"
-
-GAME_COMPONENT_TYPE(ExitWithRecommendedGame);
 
 engine::Ref<ExitWithRecommendedGame> ExitWithRecommendedGame::Instance;
 

@@ -1,10 +1,7 @@
 #include "services/ExitWithRecommendedGame_HonorOverseas.h"
 
-#include "foundation/GameComponent.h"
 #include "foundation/messages/MyMessage.h"
 #include "services/MyADManager.h"
-
-GAME_COMPONENT_TYPE(ExitWithRecommendedGame_HonorOverseas);
 
 engine::Ref<ExitWithRecommendedGame_HonorOverseas> ExitWithRecommendedGame_HonorOverseas::Instance;
 

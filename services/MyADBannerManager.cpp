@@ -1,9 +1,6 @@
 #include "services/MyADBannerManager.h"
 
 #include "engine/core/EventBus.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(MyADBannerManager);
 
 namespace {
 engine::Action<const MyADEvent&> Listener(MyADBannerManager* m) {

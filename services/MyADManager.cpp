@@ -7,11 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/JavaClass.h"
-#include "foundation/GameComponent.h"
 #include "foundation/tools/MethodExtensionForTransform.h"
 #include "services/MyADEvent.h"
-
-GAME_COMPONENT_TYPE(MyADManager);
 
 engine::Ref<MyADManager> MyADManager::Instance;
 float MyADManager::bannerCloseTime = engine::Mathf::MinValue;

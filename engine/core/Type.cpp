@@ -33,6 +33,13 @@ const TypeInfo* TypeInfo::ByName(std::string_view name) {
 
 void TypeInfo::Register(const TypeInfo& t) { Names().emplace(t.name, &t); }
 
+std::vector<const TypeInfo*> TypeInfo::All() {
+    std::vector<const TypeInfo*> all;
+    all.reserve(Names().size());
+    for (const auto& [name, type] : Names()) all.push_back(type);
+    return all;
+}
+
 bool ArgFits(ArgKind kind, const Value& v) {
     switch (kind) {
         case ArgKind::None: return true;

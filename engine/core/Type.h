@@ -1,6 +1,8 @@
 // Run-time type records of components: the type name, the base type, a factory and the table of
 // methods that can be called by name. A component class declares itself with ENGINE_COMPONENT and
-// may list its callable methods in a static Reflect(TypeBuilder<Self>&).
+// may list its callable methods in a static Reflect(TypeBuilder<Self>&). A type is known by name once
+// its record is built: each module's registration function builds its types' records at program start
+// (RegisterComponentTypes), so scene data can name a type before any component of it exists.
 #pragma once
 
 #include <functional>
@@ -36,6 +38,8 @@ public:
     // Types known by name: every type whose record has been built (on first use) or registered.
     static const TypeInfo* ByName(std::string_view name);
     static void Register(const TypeInfo& t);
+    // Every type known by name, ordered by name.
+    static std::vector<const TypeInfo*> All();
 
     template <class T, class B>
     static const TypeInfo& Build(const char* name);
@@ -115,6 +119,12 @@ const TypeInfo& TypeInfo::Build(const char* name) {
     static bool registered = (Register(t), true);
     (void)registered;
     return t;
+}
+
+// Makes each listed component type known by name. Registering a type again changes nothing.
+template <class... T>
+void RegisterComponentTypes() {
+    (T::StaticType(), ...);
 }
 
 // Whether an argument of this kind can be passed to a method taking `kind`.

@@ -4,9 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(DontDestoryGO);
 
 std::vector<std::string> DontDestoryGO::keyNameList;
 

@@ -1,9 +1,6 @@
 #include "foundation/sound/BGSoundPlay.h"
 
 #include "engine/audio/BackgroundMusic.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(BGSoundPlay);
 
 void BGSoundPlay::Reflect(engine::TypeBuilder<BGSoundPlay>& t) {
     t.Method("Play", &BGSoundPlay::Play)

@@ -3,10 +3,7 @@
 #include "engine/audio/BackgroundMusic.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "foundation/GameComponent.h"
 #include "foundation/sound/MyPlaySound.h"
-
-GAME_COMPONENT_TYPE(MusicBtnScript);
 
 void MusicBtnScript::Reflect(engine::TypeBuilder<MusicBtnScript>& t) {
     t.Method("Init", &MusicBtnScript::Init)

@@ -1,11 +1,8 @@
 #include "foundation/sound/MyButtonSound.h"
 
 #include "engine/ui/Button.h"
-#include "foundation/GameComponent.h"
 #include "foundation/sound/MyPlaySound.h"
 #include "ui/relays/PointerDown.h"
-
-GAME_COMPONENT_TYPE(MyButtonSound);
 
 void MyButtonSound::Reflect(engine::TypeBuilder<MyButtonSound>& t) { t.Method("InitInvoke", &MyButtonSound::InitInvoke); }
 

@@ -2,9 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(LimitExec);
 
 bool LimitExec::IsUsable(const std::string& key, float intervalTime, const engine::Component* component) {
     if (!component) {

@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(LimitOnceExec);
 
 bool LimitOnceExec::IsUsable(const std::string& key, const engine::Component* component) {
     if (!component) {

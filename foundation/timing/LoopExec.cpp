@@ -4,9 +4,6 @@
 #include <exception>
 
 #include "engine/core/Engine.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(LoopExec);
 
 void LoopExec::Add(engine::Action<> action, float intervalTime, const std::string& key) {
     ActionInfo info;

@@ -1,5 +1,5 @@
 // Components by type name, as scene data names them. The program's component types are known by
-// their class names from start-up (GAME_COMPONENT_TYPE in each component's source).
+// their class names from start-up (game::RegisterTypes, called first in main).
 #pragma once
 
 #include <string>

@@ -10,7 +10,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "foundation/GameComponent.h"
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "foundation/tools/MethodExtensionForTransform.h"
@@ -24,8 +23,6 @@
 #include "ui/relays/PointerDown.h"
 #include "ui/views/UIView.h"
 #include "ui/views/ViewItemDisplay.h"
-
-GAME_COMPONENT_TYPE(DragItem);
 
 using engine::Canvas;
 using engine::CanvasGroup;

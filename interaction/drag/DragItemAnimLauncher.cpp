@@ -2,12 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/GameComponent.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/guide/Guide.h"
-
-GAME_COMPONENT_TYPE(DragItemAnimLauncher);
 
 namespace {
 constexpr float kContinueDelay = 1.0f;

@@ -1,11 +1,8 @@
 #include "interaction/drag/DragItemContinuousAnim.h"
 
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "ui/progress/ProgressBar.h"
-
-GAME_COMPONENT_TYPE(DragItemContinuousAnim);
 
 namespace {
 constexpr float kBarStep = 0.2f;

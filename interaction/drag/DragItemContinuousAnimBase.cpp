@@ -1,11 +1,8 @@
 #include "interaction/drag/DragItemContinuousAnimBase.h"
 
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
 #include "foundation/timing/LimitExec.h"
 #include "interaction/drag/DragItem.h"
-
-GAME_COMPONENT_TYPE(DragItemContinuousAnimBase);
 
 namespace {
 constexpr float kRubInterval = 0.1f;

@@ -2,15 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "foundation/GameComponent.h"
 #include "foundation/tools/MethodExtensionForTransform.h"
 #include "foundation/ui/CoordinateConversion.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/drag/DragItemAnimLauncher.h"
 #include "interaction/drag/DragItemContinuousAnim.h"
 #include "interaction/guide/Guide.h"
-
-GAME_COMPONENT_TYPE(ItemActionTrigger);
 
 using engine::Transform;
 using engine::Vector2;

@@ -4,10 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "foundation/GameComponent.h"
 #include "foundation/ui/CoordinateConversion.h"
-
-GAME_COMPONENT_TYPE(ItemActionTrigger2);
 
 void ItemActionTrigger2::Update() {
     if (!isActive || targetTrans.empty()) return;

@@ -5,10 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "foundation/GameComponent.h"
 #include "interaction/triggers/TriggerActivation.h"
-
-GAME_COMPONENT_TYPE(ItemActionTrigger3);
 
 void ItemActionTrigger3::Update() {
     if (isActive) TriggerCheck();

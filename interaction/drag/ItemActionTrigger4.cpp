@@ -6,14 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "foundation/GameComponent.h"
 #include "foundation/tools/MethodExtensionForTransform.h"
 #include "foundation/ui/CoordinateConversion.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/drag/DragItemContinuousAnim.h"
 #include "interaction/guide/Guide.h"
-
-GAME_COMPONENT_TYPE(ItemActionTrigger4);
 
 using engine::Transform;
 using engine::Vector2;

@@ -6,13 +6,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/GameComponent.h"
 #include "foundation/objects/GameObjectTools.h"
 #include "foundation/timing/LoopExec.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "foundation/ui/CoordinateConversion.h"
-
-GAME_COMPONENT_TYPE(Guide);
 
 namespace {
 const std::string kArrowFadeTag = "CreateArrowAt_Fade";

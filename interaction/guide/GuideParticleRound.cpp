@@ -3,12 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
 #include "foundation/objects/GameObjectTools.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "foundation/ui/MyUGUI.h"
-
-GAME_COMPONENT_TYPE(GuideParticleRound);
 
 void GuideParticleRound::Reflect(engine::TypeBuilder<GuideParticleRound>& t) {
     t.Method("CreateEntity", &GuideParticleRound::CreateEntity).Method("Play", &GuideParticleRound::Play);

@@ -1,11 +1,8 @@
 #include "interaction/guide/GuideWithTimeScale.h"
 
 #include "engine/core/Engine.h"
-#include "foundation/GameComponent.h"
 #include "ui/anims/UILoopRotateAnim.h"
 #include "ui/moves/UIJumpAnim.h"
-
-GAME_COMPONENT_TYPE(GuideWithTimeScale);
 
 void GuideWithTimeScale::Reflect(engine::TypeBuilder<GuideWithTimeScale>& t) {
     t.Method("Play", &GuideWithTimeScale::Play).Method("Finish", &GuideWithTimeScale::Finish);

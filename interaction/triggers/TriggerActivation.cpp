@@ -5,9 +5,6 @@
 #include "engine/io/Texture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(TriggerActivation);
 
 void TriggerActivation::Reflect(engine::TypeBuilder<TriggerActivation>& t) {
     t.Method("Activation", static_cast<void (TriggerActivation::*)(engine::GameObject*)>(&TriggerActivation::Activation));

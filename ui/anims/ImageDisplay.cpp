@@ -1,9 +1,5 @@
 #include "ui/anims/ImageDisplay.h"
 
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(ImageDisplay);
-
 void ImageDisplay::Reflect(engine::TypeBuilder<ImageDisplay>& t) {
     t.Method("Show", &ImageDisplay::Show)
         .Method("Hide", &ImageDisplay::Hide)

@@ -1,10 +1,7 @@
 #include "ui/anims/UIFadeAnim.h"
 
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
 #include "foundation/ui/MyUGUI.h"
-
-GAME_COMPONENT_TYPE(UIFadeAnim);
 
 void UIFadeAnim::Reflect(engine::TypeBuilder<UIFadeAnim>& t) {
     t.Method("Play", &UIFadeAnim::Play)

@@ -1,10 +1,7 @@
 #include "ui/anims/UIFrameAnim.h"
 
 #include "engine/core/Engine.h"
-#include "foundation/GameComponent.h"
 #include "foundation/ui/MyUGUI.h"
-
-GAME_COMPONENT_TYPE(UIFrameAnim);
 
 void UIFrameAnim::Reflect(engine::TypeBuilder<UIFrameAnim>& t) {
     t.Method("Play", &UIFrameAnim::Play)

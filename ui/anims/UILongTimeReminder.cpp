@@ -2,11 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
-#include "foundation/GameComponent.h"
 #include "foundation/ui/MyUGUI.h"
 #include "ui/relays/PointerDown.h"
-
-GAME_COMPONENT_TYPE(UILongTimeReminder);
 
 void UILongTimeReminder::Reflect(engine::TypeBuilder<UILongTimeReminder>& t) {
     t.Method("UpdateReminderTime", &UILongTimeReminder::UpdateReminderTime)

@@ -2,9 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(UILoopRotateAnim);
 
 void UILoopRotateAnim::Reflect(engine::TypeBuilder<UILoopRotateAnim>& t) {
     t.Method("Play", &UILoopRotateAnim::Play)

@@ -1,10 +1,7 @@
 #include "ui/anims/UIPunchRotationAnim.h"
 
 #include "engine/core/Engine.h"
-#include "foundation/GameComponent.h"
 #include "foundation/ui/MyUGUI.h"
-
-GAME_COMPONENT_TYPE(UIPunchRotationAnim);
 
 void UIPunchRotationAnim::Reflect(engine::TypeBuilder<UIPunchRotationAnim>& t) {
     t.Method("Punch", &UIPunchRotationAnim::Punch).Method("Stop", &UIPunchRotationAnim::Stop);

@@ -1,9 +1,6 @@
 #include "ui/anims/UIRotate.h"
 
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(UIRotate);
 
 void UIRotate::Reflect(engine::TypeBuilder<UIRotate>& t) {
     t.Method("PlayAnim", &UIRotate::PlayAnim)

@@ -2,9 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(UIScaleAnim);
 
 void UIScaleAnim::Reflect(engine::TypeBuilder<UIScaleAnim>& t) {
     t.Method("Play", &UIScaleAnim::Play)

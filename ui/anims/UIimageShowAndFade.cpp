@@ -1,10 +1,7 @@
 #include "ui/anims/UIimageShowAndFade.h"
 
 #include "engine/tween/UiTweens.h"
-#include "foundation/GameComponent.h"
 #include "foundation/timing/MySuperInvoke.h"
-
-GAME_COMPONENT_TYPE(UIimageShowAndFade);
 
 void UIimageShowAndFade::Reflect(engine::TypeBuilder<UIimageShowAndFade>& t) {
     t.Method("Show", &UIimageShowAndFade::Show).Method("Hide", &UIimageShowAndFade::Hide);

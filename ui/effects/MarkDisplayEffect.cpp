@@ -1,12 +1,9 @@
 #include "ui/effects/MarkDisplayEffect.h"
 
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "foundation/ui/MyUGUI.h"
 #include "ui/effects/RewardStarFlight.h"
-
-GAME_COMPONENT_TYPE(MarkDisplayEffect);
 
 bool MarkDisplayEffect::StartPoint(engine::Vector3& out) const {
     engine::Transform* center = screenCenterPos.Get();

@@ -1,10 +1,7 @@
 #include "ui/effects/MarkDisplayEffect2.h"
 
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
 #include "ui/effects/RewardStarFlight.h"
-
-GAME_COMPONENT_TYPE(MarkDisplayEffect2);
 
 bool MarkDisplayEffect2::StartPoint(engine::Vector3& out) const {
     engine::Transform* center = screenCenterPos.Get();

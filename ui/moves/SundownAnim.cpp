@@ -1,12 +1,9 @@
 #include "ui/moves/SundownAnim.h"
 
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "foundation/ui/MyUGUI.h"
 #include "ui/views/ViewItemDisplay.h"
-
-GAME_COMPONENT_TYPE(SundownAnim);
 
 void SundownAnim::Reflect(engine::TypeBuilder<SundownAnim>& t) {
     t.Method("Play", &SundownAnim::Play).Method("Play2", &SundownAnim::Play2).Method("Finish", &SundownAnim::Finish);

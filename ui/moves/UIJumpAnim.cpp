@@ -4,12 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
 #include "foundation/objects/GameObjectTools.h"
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/MySuperInvoke.h"
-
-GAME_COMPONENT_TYPE(UIJumpAnim);
 
 void UIJumpAnim::Reflect(engine::TypeBuilder<UIJumpAnim>& t) {
     t.Method("Play", &UIJumpAnim::Play).Method("Stop", &UIJumpAnim::Stop).Method("PlayOneTime", &UIJumpAnim::PlayOneTime);

@@ -2,13 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
 #include "foundation/objects/GameObjectTools.h"
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "ui/moves/UIJumpAnim.h"
-
-GAME_COMPONENT_TYPE(UIJumpAnim2);
 
 void UIJumpAnim2::Reflect(engine::TypeBuilder<UIJumpAnim2>& t) {
     t.Method("Play", &UIJumpAnim2::Play).Method("Stop", &UIJumpAnim2::Stop).Method("PlayOneTime", &UIJumpAnim2::PlayOneTime);

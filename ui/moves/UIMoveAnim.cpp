@@ -2,9 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(UIMoveAnim);
 
 void UIMoveAnim::Reflect(engine::TypeBuilder<UIMoveAnim>& t) {
     t.Method("Init", &UIMoveAnim::Init)

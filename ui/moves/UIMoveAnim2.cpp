@@ -3,9 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(UIMoveAnim2);
 
 void UIMoveAnim2::Reflect(engine::TypeBuilder<UIMoveAnim2>& t) {
     t.Method("Play", &UIMoveAnim2::Play)

@@ -5,10 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
 #include "foundation/timing/MySuperInvoke.h"
-
-GAME_COMPONENT_TYPE(UIMovePath);
 
 void UIMovePath::Reflect(engine::TypeBuilder<UIMovePath>& t) {
     t.Method("Init", &UIMovePath::Init)

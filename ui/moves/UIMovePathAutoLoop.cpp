@@ -1,10 +1,7 @@
 #include "ui/moves/UIMovePathAutoLoop.h"
 
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
 #include "ui/moves/UIMovePath.h"
-
-GAME_COMPONENT_TYPE(UIMovePathAutoLoop);
 
 void UIMovePathAutoLoop::Reflect(engine::TypeBuilder<UIMovePathAutoLoop>& t) {
     t.Method("Restart", &UIMovePathAutoLoop::Restart);

@@ -1,9 +1,6 @@
 #include "ui/moves/UIPosReset.h"
 
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(UIPosReset);
 
 void UIPosReset::Reflect(engine::TypeBuilder<UIPosReset>& t) { t.Method("SetEnable", &UIPosReset::SetEnable); }
 

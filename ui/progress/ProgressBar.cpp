@@ -5,12 +5,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Slider.h"
-#include "foundation/GameComponent.h"
 #include "foundation/objects/GameObjectTools.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "ui/views/ViewItemDisplay.h"
-
-GAME_COMPONENT_TYPE(ProgressBar);
 
 void ProgressBar::Reflect(engine::TypeBuilder<ProgressBar>& t) {
     t.Method("ShowWithZero", &ProgressBar::ShowWithZero)

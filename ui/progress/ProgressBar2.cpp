@@ -2,11 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
 #include "foundation/timing/LimitExec.h"
 #include "ui/progress/ProgressBarDisplay.h"
-
-GAME_COMPONENT_TYPE(ProgressBar2);
 
 void ProgressBar2::Reflect(engine::TypeBuilder<ProgressBar2>& t) {
     t.Method("ShowWithZero", &ProgressBar2::ShowWithZero).Method("Hide", &ProgressBar2::Hide);

@@ -3,9 +3,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(ProgressBarDisplay);
 
 void ProgressBarDisplay::Reflect(engine::TypeBuilder<ProgressBarDisplay>& t) {
     t.Method("Set0", &ProgressBarDisplay::Set0).Method("DisplayUpdateTest", &ProgressBarDisplay::DisplayUpdateTest);

@@ -1,10 +1,7 @@
 #include "ui/progress/SliderFiller.h"
 
 #include "engine/ui/Slider.h"
-#include "foundation/GameComponent.h"
 #include "foundation/objects/GameObjectTools.h"
-
-GAME_COMPONENT_TYPE(SliderFiller);
 
 void SliderFiller::FindSlider() {
     slider = GetComponent<engine::Slider>();

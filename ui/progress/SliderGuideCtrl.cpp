@@ -1,12 +1,9 @@
 #include "ui/progress/SliderGuideCtrl.h"
 
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "ui/moves/UIMovePath.h"
 #include "ui/views/ViewItemDisplay.h"
-
-GAME_COMPONENT_TYPE(SliderGuideCtrl);
 
 void SliderGuideCtrl::Reflect(engine::TypeBuilder<SliderGuideCtrl>& t) {
     t.Method("Play", &SliderGuideCtrl::Play).Method("Hide", &SliderGuideCtrl::Hide).Method("Finish", &SliderGuideCtrl::Finish);

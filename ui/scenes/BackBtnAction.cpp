@@ -4,14 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/JavaClass.h"
-#include "foundation/GameComponent.h"
 #include "services/ExitWithRecommendedGame.h"
 #include "services/ExitWithRecommendedGame_HonorOverseas.h"
 #include "services/MyADManager.h"
 #include "ui/scenes/GameSceneRunManager.h"
 #include "ui/scenes/MySceneLoader.h"
-
-GAME_COMPONENT_TYPE(BackBtnAction);
 
 namespace {
 const char* const kAndroidClass = "com.vexta.androidplugin.ADManager";

@@ -5,10 +5,7 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Camera.h"
-#include "foundation/GameComponent.h"
 #include "services/MyADManager.h"
-
-GAME_COMPONENT_TYPE(MySceneLoader);
 
 engine::Ref<MySceneLoader> MySceneLoader::SceneLoaderInstance;
 

@@ -4,9 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SceneTransition.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(ReloadScene);
 
 void ReloadScene::Start() {
     engine::Button* button = GetComponent<engine::Button>();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "foundation/GameComponent.h"
 #include "foundation/sound/BGSoundPlay.h"
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/MySuperInvoke.h"
@@ -13,8 +12,6 @@
 #include "ui/start/TitleDisplay2.h"
 #include "ui/views/ViewDisplay.h"
 #include "ui/views/ViewItemDisplay.h"
-
-GAME_COMPONENT_TYPE(StartSceneTemplate);
 
 void StartSceneTemplate::Reflect(engine::TypeBuilder<StartSceneTemplate>& t) {
     t.Method("TitleDisplay", &StartSceneTemplate::TitleDisplay)

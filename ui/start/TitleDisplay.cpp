@@ -2,10 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
-#include "foundation/GameComponent.h"
 #include "foundation/sound/MyPlaySound.h"
-
-GAME_COMPONENT_TYPE(TitleDisplay);
 
 void TitleDisplay::Reflect(engine::TypeBuilder<TitleDisplay>& t) { t.Method("Play", &TitleDisplay::Play); }
 

@@ -1,11 +1,8 @@
 #include "ui/start/TitleDisplay2.h"
 
 #include "engine/tween/Tweens.h"
-#include "foundation/GameComponent.h"
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/MySuperInvoke.h"
-
-GAME_COMPONENT_TYPE(TitleDisplay2);
 
 void TitleDisplay2::Reflect(engine::TypeBuilder<TitleDisplay2>& t) { t.Method("Play", &TitleDisplay2::Play); }
 

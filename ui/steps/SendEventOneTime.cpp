@@ -1,9 +1,6 @@
 #include "ui/steps/SendEventOneTime.h"
 
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(SendEventOneTime);
 
 void SendEventOneTime::Play() {
     UIInteractiveItem::Play();

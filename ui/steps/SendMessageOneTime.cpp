@@ -1,9 +1,5 @@
 #include "ui/steps/SendMessageOneTime.h"
 
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(SendMessageOneTime);
-
 void SendMessageOneTime::Play() {
     UIInteractiveItem::Play();
     myMessage.SendMessage();

@@ -1,10 +1,7 @@
 #include "ui/steps/UIInteractiveItem.h"
 
 #include "engine/core/Log.h"
-#include "foundation/GameComponent.h"
 #include "ui/steps/UIInteractiveManager.h"
-
-GAME_COMPONENT_TYPE(UIInteractiveItem);
 
 void UIInteractiveItem::Reflect(engine::TypeBuilder<UIInteractiveItem>& t) {
     t.Method("Init", &UIInteractiveItem::Init)

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/GameComponent.h"
 #include "foundation/objects/DestroyByTime.h"
 #include "foundation/objects/GameObjectTools.h"
 #include "foundation/sound/MyPlaySound.h"
@@ -14,8 +13,6 @@
 #include "ui/effects/MarkDisplayEffect.h"
 #include "ui/relays/PointerDown.h"
 #include "ui/steps/UIInteractiveItem.h"
-
-GAME_COMPONENT_TYPE(UIInteractiveManager);
 
 void UIInteractiveManager::Reflect(engine::TypeBuilder<UIInteractiveManager>& t) {
     t.Method("Play", &UIInteractiveManager::Play)

@@ -1,9 +1,5 @@
 #include "ui/steps/UIInteractiveTriggerItem.h"
 
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(UIInteractiveTriggerItem);
-
 void UIInteractiveTriggerItem::Reflect(engine::TypeBuilder<UIInteractiveTriggerItem>& t) {
     t.Method("SendEvent", &UIInteractiveTriggerItem::SendEvent);
 }

@@ -1,10 +1,7 @@
 #include "ui/steps/UIItemFade.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "foundation/GameComponent.h"
 #include "foundation/ui/MyUGUI.h"
-
-GAME_COMPONENT_TYPE(UIItemFade);
 
 void UIItemFade::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);

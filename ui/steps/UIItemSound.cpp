@@ -1,9 +1,6 @@
 #include "ui/steps/UIItemSound.h"
 
-#include "foundation/GameComponent.h"
 #include "foundation/sound/MyPlaySound.h"
-
-GAME_COMPONENT_TYPE(UIItemSound);
 
 void UIItemSound::Play() {
     UIInteractiveItem::Play();

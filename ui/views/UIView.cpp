@@ -1,11 +1,8 @@
 #include "ui/views/UIView.h"
 
-#include "foundation/GameComponent.h"
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "ui/views/ViewDisplay.h"
-
-GAME_COMPONENT_TYPE(UIView);
 
 void UIView::Reflect(engine::TypeBuilder<UIView>& t) {
     t.Method("SelfShow", &UIView::SelfShow).Method("SelfHide", &UIView::SelfHide);

@@ -1,9 +1,6 @@
 #include "ui/views/ViewController.h"
 
-#include "foundation/GameComponent.h"
 #include "ui/views/ViewDisplay.h"
-
-GAME_COMPONENT_TYPE(ViewController);
 
 void ViewController::Reflect(engine::TypeBuilder<ViewController>& t) {
     t.Method("Play", &ViewController::Play).Method("End", &ViewController::End);

@@ -9,12 +9,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/GameComponent.h"
 #include "foundation/sound/MyPlaySound.h"
 #include "ui/views/DefaultUIAnim.h"
 #include "ui/views/ViewItemDisplay.h"
-
-GAME_COMPONENT_TYPE(ViewDisplay);
 
 namespace {
 

@@ -6,15 +6,12 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/GameComponent.h"
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "foundation/ui/MyUGUI.h"
 #include "ui/views/DefaultUIAnim.h"
 #include "ui/views/UIAnimatorSample.h"
 #include "ui/views/ViewDisplay.h"
-
-GAME_COMPONENT_TYPE(ViewItemDisplay);
 
 namespace {
 

@@ -1,9 +1,6 @@
 #include "ui/views/WaitView.h"
 
-#include "foundation/GameComponent.h"
 #include "ui/views/ViewItemDisplay.h"
-
-GAME_COMPONENT_TYPE(WaitView);
 
 void WaitView::Reflect(engine::TypeBuilder<WaitView>& t) {
     t.Method("Show", &WaitView::ShowSelf).Method("Hide", &WaitView::HideSelf);

@@ -1,0 +1,11 @@
+#include "content/RegisterContentTypes.h"
+
+#include "content/DragDemoTargetAnim.h"
+#include "content/SceneAnnouncer.h"
+#include "engine/core/Type.h"
+
+namespace content {
+
+void RegisterTypes() { engine::RegisterComponentTypes<DragDemoTargetAnim, SceneAnnouncer>(); }
+
+}  // namespace content

@@ -1,0 +1,13 @@
+#include "engine/RegisterEngineTypes.h"
+
+namespace engine {
+
+void RegisterTypes() {
+    RegisterCoreTypes();
+    RegisterUITypes();
+    RegisterPhysicsTypes();
+    RegisterEffectsTypes();
+    RegisterAudioTypes();
+}
+
+}  // namespace engine

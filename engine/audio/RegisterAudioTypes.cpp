@@ -1,0 +1,12 @@
+#include "engine/RegisterEngineTypes.h"
+
+#include "engine/audio/AudioSource.h"
+
+namespace engine {
+
+void RegisterAudioTypes() {
+    RegisterCoreTypes();
+    RegisterComponentTypes<AudioSource>();
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "game/RegisterGameTypes.h"
+
+#include "content/RegisterContentTypes.h"
+#include "engine/RegisterEngineTypes.h"
+#include "foundation/RegisterFoundationTypes.h"
+#include "interaction/RegisterInteractionTypes.h"
+#include "services/RegisterServiceTypes.h"
+#include "ui/RegisterUITypes.h"
+
+namespace game {
+
+void RegisterTypes() {
+    engine::RegisterTypes();
+    foundation::RegisterTypes();
+    ui::RegisterTypes();
+    interaction::RegisterTypes();
+    services::RegisterTypes();
+    content::RegisterTypes();
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "interaction/RegisterInteractionTypes.h"
+
+#include "engine/core/Type.h"
+#include "interaction/drag/DragItem.h"
+#include "interaction/drag/DragItemAnimLauncher.h"
+#include "interaction/drag/DragItemAnimReceiver.h"
+#include "interaction/drag/DragItemContinuousAnim.h"
+#include "interaction/drag/DragItemContinuousAnimBase.h"
+#include "interaction/drag/DragItemContinuousAnimCreater.h"
+#include "interaction/drag/DragItemToTarget.h"
+#include "interaction/drag/ItemActionTrigger.h"
+#include "interaction/drag/ItemActionTrigger2.h"
+#include "interaction/drag/ItemActionTrigger3.h"
+#include "interaction/drag/ItemActionTrigger4.h"
+#include "interaction/guide/Guide.h"
+#include "interaction/guide/Guide2.h"
+#include "interaction/guide/GuideClickPos.h"
+#include "interaction/guide/GuideParticleRound.h"
+#include "interaction/guide/GuideWithTimeScale.h"
+#include "interaction/triggers/TriggerActivation.h"
+
+namespace interaction {
+
+void RegisterTypes() {
+    // interaction/drag/
+    engine::RegisterComponentTypes<DragItem, DragItemAnimLauncher, DragItemAnimReceiver, DragItemContinuousAnim,
+                                   DragItemContinuousAnimBase, DragItemContinuousAnimCreater, DragItemToTarget,
+                                   ItemActionTrigger, ItemActionTrigger2, ItemActionTrigger3, ItemActionTrigger4>();
+    // interaction/guide/
+    engine::RegisterComponentTypes<Guide, Guide2, GuideClickPos, GuideParticleRound, GuideWithTimeScale>();
+    // interaction/triggers/
+    engine::RegisterComponentTypes<TriggerActivation>();
+}
+
+}  // namespace interaction

@@ -1,5 +1,0 @@
-#include "interaction/guide/Guide2.h"
-
-#include "foundation/GameComponent.h"
-
-GAME_COMPONENT_TYPE(Guide2);

@@ -1,0 +1,85 @@
+#include "ui/RegisterUITypes.h"
+
+#include "engine/core/Type.h"
+#include "ui/scenes/BackBtnAction.h"
+#include "ui/scenes/FullScreenNextBtn.h"
+#include "ui/scenes/GameSceneRunManager.h"
+#include "ui/scenes/MySceneLoader.h"
+#include "ui/scenes/ReloadScene.h"
+#include "ui/scenes/SceneChangeCtrl.h"
+#include "ui/scenes/ScreenFadeControl.h"
+#include "ui/anims/ImageDisplay.h"
+#include "ui/anims/UIFadeAnim.h"
+#include "ui/anims/UIFrameAnim.h"
+#include "ui/anims/UILongTimeReminder.h"
+#include "ui/anims/UILoopRotateAnim.h"
+#include "ui/anims/UIPunchRotationAnim.h"
+#include "ui/anims/UIRotate.h"
+#include "ui/anims/UIScaleAnim.h"
+#include "ui/anims/UIimageShowAndFade.h"
+#include "ui/effects/MarkDisplayEffect.h"
+#include "ui/effects/MarkDisplayEffect2.h"
+#include "ui/moves/SundownAnim.h"
+#include "ui/moves/UIJumpAnim.h"
+#include "ui/moves/UIJumpAnim2.h"
+#include "ui/moves/UIMoveAnim.h"
+#include "ui/moves/UIMoveAnim2.h"
+#include "ui/moves/UIMovePath.h"
+#include "ui/moves/UIMovePathAutoLoop.h"
+#include "ui/moves/UIPosReset.h"
+#include "ui/progress/ProgressBar.h"
+#include "ui/progress/ProgressBar2.h"
+#include "ui/progress/ProgressBarDisplay.h"
+#include "ui/progress/SliderFiller.h"
+#include "ui/progress/SliderGuideCtrl.h"
+#include "ui/relays/PointerDown.h"
+#include "ui/relays/PointerEnter.h"
+#include "ui/start/StartSceneTemplate.h"
+#include "ui/start/TitleDisplay.h"
+#include "ui/start/TitleDisplay2.h"
+#include "ui/steps/DelayOneTime.h"
+#include "ui/steps/SendEventOneTime.h"
+#include "ui/steps/SendMessageOneTime.h"
+#include "ui/steps/UIInteractiveCreate.h"
+#include "ui/steps/UIInteractiveItem.h"
+#include "ui/steps/UIInteractiveManager.h"
+#include "ui/steps/UIInteractiveTriggerItem.h"
+#include "ui/steps/UIItemFade.h"
+#include "ui/steps/UIItemScale.h"
+#include "ui/steps/UIItemSound.h"
+#include "ui/views/UIAnimBase.h"
+#include "ui/views/UIView.h"
+#include "ui/views/ViewController.h"
+#include "ui/views/ViewDisplay.h"
+#include "ui/views/ViewItemDisplay.h"
+#include "ui/views/WaitView.h"
+
+namespace ui {
+
+void RegisterTypes() {
+    // ui/scenes/
+    engine::RegisterComponentTypes<BackBtnAction, FullScreenNextBtn, GameSceneRunManager, MySceneLoader, ReloadScene,
+                                   SceneChangeCtrl, ScreenFadeControl>();
+    // ui/anims/
+    engine::RegisterComponentTypes<ImageDisplay, UIFadeAnim, UIFrameAnim, UILongTimeReminder, UILoopRotateAnim,
+                                   UIPunchRotationAnim, UIRotate, UIScaleAnim, UIimageShowAndFade>();
+    // ui/effects/
+    engine::RegisterComponentTypes<MarkDisplayEffect, MarkDisplayEffect2>();
+    // ui/moves/
+    engine::RegisterComponentTypes<SundownAnim, UIJumpAnim, UIJumpAnim2, UIMoveAnim, UIMoveAnim2, UIMovePath,
+                                   UIMovePathAutoLoop, UIPosReset>();
+    // ui/progress/
+    engine::RegisterComponentTypes<ProgressBar, ProgressBar2, ProgressBarDisplay, SliderFiller, SliderGuideCtrl>();
+    // ui/relays/
+    engine::RegisterComponentTypes<PointerDown, PointerEnter>();
+    // ui/start/
+    engine::RegisterComponentTypes<StartSceneTemplate, TitleDisplay, TitleDisplay2>();
+    // ui/steps/
+    engine::RegisterComponentTypes<DelayOneTime, SendEventOneTime, SendMessageOneTime, UIInteractiveCreate,
+                                   UIInteractiveItem, UIInteractiveManager, UIInteractiveTriggerItem, UIItemFade,
+                                   UIItemScale, UIItemSound>();
+    // ui/views/
+    engine::RegisterComponentTypes<UIAnimBase, UIView, ViewController, ViewDisplay, ViewItemDisplay, WaitView>();
+}
+
+}  // namespace ui
