@@ -39,8 +39,8 @@ void Usage(std::FILE* to) {
                  "                  (at 0: the first scene as loaded; the folder must exist); may be repeated\n"
                  "  --help          print this and exit\n"
                  "\n"
-                 "A time of T seconds falls on frame round(60 x T): a press at 2 s is made in frame 120, a\n"
-                 "capture at the run's last second is taken after its last frame.\n"
+                 "A time of T seconds falls on frame round(60 x T): a press at 2 s is made in frame 120 (one\n"
+                 "at 0 in frame 1), and a capture at the end of the run is taken after its last frame.\n"
                  "\n"
                  "Script: one action a line; (x, y) is a screen pixel, (0, 0) the lower-left corner.\n"
                  "  <seconds> <x> <y>          a tap: pressed for one frame, released the next\n"
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
             if (!ParseSeconds(argv[++i], options.seconds)) return Fail("--seconds needs a number of seconds, 0 or more");
         } else if (a == "--scene" && hasValue) {
             options.scene = argv[++i];
-            if (options.scene.empty()) return Fail("--scene needs a scene name; the scenes: " + SceneList());
+            if (options.scene.empty()) return Fail("--scene needs a scene name; the scenes are: " + SceneList());
         } else if (a == "--script" && hasValue) {
             const char* path = argv[++i];
             std::ifstream file(path);
