@@ -15,12 +15,12 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScreenCapture.h"
 
-namespace content {
+namespace app {
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kDefaultPressTime = 2.0f;
 const char* const kStartButton = "StartBtn";
+const char* const kBackKey = "Escape";  // the device back key
 
 // Keeps the records as the default back end does and writes the music it is asked to play into the
 // log (sound groups are logged by the game's sound front already).
@@ -57,99 +57,131 @@ bool ScreenPointOf(const std::string& name, engine::Vector2& out) {
     return true;
 }
 
-struct PendingPress {
-    float time;
-    engine::Vector2 point;
-    bool onStartButton;  // the point is found when the press is made
-    ScriptPress::Kind kind = ScriptPress::Kind::Tap;
+// The runner's actions, made in the Platform phase of their frame: before the frame reads input, and
+// inside the frame so that their log lines carry its number.
+class ActionPlayer : public engine::System {
+public:
+    struct Action {
+        int64_t frame;
+        ScriptPress press;
+        bool onStartButton;  // the default tap: the point is found when the tap is made
+    };
+
+    // `frameBefore`: the engine's frame count when the run starts (0 for a new engine).
+    ActionPlayer(std::vector<Action> actions, int64_t frameBefore)
+        : actions_(std::move(actions)), frameBefore_(frameBefore) {}
+
+    void Tick(engine::Phase) override {
+        engine::InputSystem& input = engine::Input::System();
+        const int64_t frame = engine::Time::frameCount() - frameBefore_;  // of the run, from 1
+        // A tap and a back-key press last one frame: released before this frame's own actions.
+        if (releaseButton_) input.SetButton(0, false);
+        if (releaseBack_) input.SetKey(kBackKey, false);
+        releaseButton_ = releaseBack_ = false;
+        for (; next_ < actions_.size() && actions_[next_].frame <= frame; ++next_) Make(actions_[next_], input);
+    }
+
+    // The actions left when the run ends.
+    std::vector<Action> Left() const { return {actions_.begin() + static_cast<std::ptrdiff_t>(next_), actions_.end()}; }
+
+private:
+    void Make(Action& a, engine::InputSystem& input) {
+        ScriptPress& p = a.press;
+        switch (p.kind) {
+            case ScriptPress::Kind::Down:
+                engine::Log::Info("Pointer down at " + Point(p.point));
+                input.SetPointer(p.point);
+                input.SetButton(0, true);
+                return;
+            case ScriptPress::Kind::Move: input.SetPointer(p.point); return;
+            case ScriptPress::Kind::Up:
+                engine::Log::Info("Pointer up");
+                input.SetButton(0, false);
+                return;
+            case ScriptPress::Kind::Back:
+                engine::Log::Info("Back key pressed");
+                input.SetKey(kBackKey, true);
+                releaseBack_ = true;
+                return;
+            case ScriptPress::Kind::Tap:
+                if (a.onStartButton && !ScreenPointOf(kStartButton, p.point)) {
+                    engine::Log::Info(std::string("Press skipped: no ") + kStartButton);
+                    return;
+                }
+                engine::Log::Info("Press at " + Point(p.point));
+                input.SetPointer(p.point);
+                input.SetButton(0, true);
+                releaseButton_ = true;
+                return;
+        }
+    }
+
+    std::vector<Action> actions_;
+    int64_t frameBefore_;
+    size_t next_ = 0;
+    bool releaseButton_ = false;
+    bool releaseBack_ = false;
 };
+
+std::string Seconds(float t) {
+    std::ostringstream s;
+    s << t;
+    return s.str();
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
 }  // namespace
 
-bool ParseScript(std::istream& in, std::vector<ScriptPress>& out, std::string& error) {
-    out.clear();
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
-        std::istringstream fields(line);
-        ScriptPress press;
-        std::string word, rest;
-        bool ok = static_cast<bool>(fields >> press.time >> word);
-        if (ok && (word == "down" || word == "move")) {
-            press.kind = word == "down" ? ScriptPress::Kind::Down : ScriptPress::Kind::Move;
-            ok = static_cast<bool>(fields >> press.point.x >> press.point.y);
-        } else if (ok && word == "up") {
-            press.kind = ScriptPress::Kind::Up;
-        } else if (ok) {
-            std::istringstream x(word);
-            ok = (x >> press.point.x) && x.eof() && static_cast<bool>(fields >> press.point.y);
-        }
-        if (!ok || (fields >> rest)) {
-            error = "line " + std::to_string(number) +
-                    ": expected \"<seconds> <x> <y>\", \"<seconds> down|move <x> <y>\" or \"<seconds> up\"";
-            return false;
-        }
-        if (!std::isfinite(press.time) || press.time < 0 || !std::isfinite(press.point.x) ||
-            !std::isfinite(press.point.y)) {
-            error = "line " + std::to_string(number) + ": the time must be 0 or more and every number finite";
-            return false;
-        }
-        out.push_back(press);
-    }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const ScriptPress& a, const ScriptPress& b) { return a.time < b.time; });
-    return true;
+std::vector<std::string> SceneNames(const engine::Engine& e) {
+    std::vector<std::string> names;
+    for (int i = 0; i < e.sceneCountInBuildSettings(); ++i) names.push_back(e.SceneName(i));
+    return names;
 }
 
 int RunGame(engine::Engine& e, const GameRunOptions& options) {
     engine::Audio::SetBackend(std::make_unique<MusicLoggingAudioBackend>());
     e.sceneLoaded.AddListener([](const engine::SceneInfo& scene) { engine::Log::Info("Scene loaded: " + scene.name); });
-    RegisterSampleContent();
-    e.LoadSceneNow(options.scene);
-    if (e.activeScene().name != options.scene) return 1;
-
-    std::vector<PendingPress> presses;
-    if (options.script) {
-        for (const ScriptPress& p : *options.script) presses.push_back({p.time, p.point, false, p.kind});
-    } else {
-        presses.push_back({kDefaultPressTime, {}, true});
+    content::RegisterSampleContent();
+    if (options.scene.empty() || e.SceneIndex(options.scene) < 0) {
+        engine::Log::Error((options.scene.empty() ? std::string("No first scene given")
+                                                  : "Unknown first scene \"" + options.scene + "\"") +
+                           "; the scenes are: " + Joined(SceneNames(e)));
+        return kRunBadRequest;
     }
+
+    std::vector<ScriptPress> script;
+    if (options.script) {
+        script = *options.script;
+        SortByFrame(script);
+        std::string error;
+        if (!CheckPointerOrder(script, error)) {
+            engine::Log::Error("Press script refused: " + error);
+            return kRunBadRequest;
+        }
+    } else {
+        script.push_back({kDefaultPressTime, {}, ScriptPress::Kind::Tap});
+    }
+    std::vector<ActionPlayer::Action> actions;
+    for (const ScriptPress& p : script)
+        actions.push_back({std::max<int64_t>(1, FrameAt(p.time)), p, !options.script.has_value()});
     std::vector<ScreenShot> shots = options.shots;
     std::stable_sort(shots.begin(), shots.end(),
-                     [](const ScreenShot& a, const ScreenShot& b) { return a.time < b.time; });
+                     [](const ScreenShot& a, const ScreenShot& b) { return FrameAt(a.time) < FrameAt(b.time); });
 
-    engine::InputSystem& input = engine::Input::System();
-    size_t nextPress = 0;
+    e.LoadSceneNow(options.scene);
+    ActionPlayer player(std::move(actions), e.frameCount());
+    e.AddSystem(engine::Phase::Platform, &player);
+
+    const int64_t frames = FrameAt(options.seconds);
     size_t nextShot = 0;
-    bool released = true;
     int failures = 0;
-    while (e.unscaledTime() < options.seconds) {
-        if (!released) {
-            input.SetButton(0, false);
-            released = true;
-        } else if (nextPress < presses.size() && e.unscaledTime() >= presses[nextPress].time) {
-            PendingPress p = presses[nextPress++];
-            if (p.kind == ScriptPress::Kind::Down) {
-                engine::Log::Info("Pointer down at " + Point(p.point));
-                input.SetPointer(p.point);
-                input.SetButton(0, true);
-            } else if (p.kind == ScriptPress::Kind::Move) {
-                input.SetPointer(p.point);
-            } else if (p.kind == ScriptPress::Kind::Up) {
-                engine::Log::Info("Pointer up");
-                input.SetButton(0, false);
-            } else if (p.onStartButton && !ScreenPointOf(kStartButton, p.point)) {
-                engine::Log::Info(std::string("Press skipped: no ") + kStartButton);
-            } else {
-                engine::Log::Info("Press at " + Point(p.point));
-                input.SetPointer(p.point);
-                input.SetButton(0, true);
-                released = false;
-            }
-        }
-        while (nextShot < shots.size() && e.unscaledTime() >= shots[nextShot].time) {
-            const ScreenShot& shot = shots[nextShot++];
-            const std::string path = std::filesystem::absolute(shot.path).string();
+    for (int64_t frame = 0;; ++frame) {
+        for (; nextShot < shots.size() && FrameAt(shots[nextShot].time) <= frame; ++nextShot) {
+            const std::string path = std::filesystem::absolute(shots[nextShot].path).string();
             if (engine::ScreenCapture::CaptureScreenshot(path)) {
                 engine::Log::Info("Screen captured: " + path);
             } else {
@@ -157,20 +189,21 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
                 ++failures;
             }
         }
-        e.Step(kFrame);
+        if (frame == frames) break;
+        e.Step(1.0f / kFramesPerSecond);
     }
+    e.RemoveSystem(&player);
+
     for (; nextShot < shots.size(); ++nextShot) {
         engine::Log::Error("Screen capture not taken (after the end of the run): " + shots[nextShot].path);
         ++failures;
     }
-    for (; nextPress < presses.size(); ++nextPress) {
-        if (presses[nextPress].onStartButton) continue;  // the default tap of a short run
-        std::ostringstream at;
-        at << presses[nextPress].time;
-        engine::Log::Warning("Press not made (after the end of the run) at " + at.str() + " s");
+    for (const ActionPlayer::Action& a : player.Left()) {
+        if (a.onStartButton) continue;  // the default tap of a short run
+        engine::Log::Warning("Press not made (after the end of the run) at " + Seconds(a.press.time) + " s");
     }
     engine::Log::Info("Stopped after " + std::to_string(e.frameCount()) + " frames");
-    return failures == 0 ? 0 : 1;
+    return failures == 0 ? kRunOk : kRunCaptureFailed;
 }
 
-}  // namespace content
+}  // namespace app

@@ -1,34 +1,23 @@
-// The headless run of the game program: the sample content booted at a first scene and stepped at
-// 60 frames a second for a number of seconds of unscaled time, with pointer presses replayed at
-// given times and screen captures written at given times. The log shows the run: scene loads, the
-// music started, the presses made and the captures written.
+// The headless run of the game program: the sample content booted at a first scene and stepped in
+// whole frames of 1/60 s, with the actions of a press script (PressScript.h) made in their frames and
+// screen captures written after theirs. The log shows the run: scene loads, the music started, the
+// presses and back-key presses made and the captures written.
 //
-// Press script (a small text file, one pointer action per line, at a time of the run in seconds and
-// a screen pixel (x, y) with (0, 0) the lower-left corner of the 1920 x 1080 screen):
-//     <seconds> <x> <y>          a tap: pressed for one frame, released the next
-//     <seconds> down <x> <y>     the pointer goes down there and stays down
-//     <seconds> move <x> <y>     the pointer moves there (held or not)
-//     <seconds> up               the pointer is released where it is
-// Blank lines and lines starting with '#' are skipped; the lines may come in any order (equal times
-// keep their order).
+// Frames: a run of N seconds is FrameAt(N) = round(60 N) frames, numbered from 1; log lines written
+// in a frame carry its number, those of the start-up 0. An action at T seconds is made in frame
+// FrameAt(T) (frame 1 for one at frame 0): its input is set before that frame reads input, and its
+// log line carries that frame. A capture at T seconds is written after frame FrameAt(T) has run
+// (at frame 0: the first scene as loaded), so one at exactly the end is taken.
 #pragma once
 
-#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/PressScript.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Math.h"
 
-namespace content {
-
-struct ScriptPress {
-    enum class Kind { Tap, Down, Move, Up };
-    float time = 0;
-    engine::Vector2 point;
-    Kind kind = Kind::Tap;
-};
+namespace app {
 
 struct ScreenShot {
     float time = 0;
@@ -43,11 +32,16 @@ struct GameRunOptions {
     std::vector<ScreenShot> shots;
 };
 
-// Reads a press script; on a bad line gives false with the line number and the reason in `error`.
-bool ParseScript(std::istream& in, std::vector<ScriptPress>& out, std::string& error);
+// Exit statuses of a run.
+constexpr int kRunOk = 0;
+constexpr int kRunCaptureFailed = 1;  // a capture could not be written, or fell after the end
+constexpr int kRunBadRequest = 2;     // an empty or unknown first scene, or a script out of order
 
-// Registers the sample content in the engine, loads the first scene and runs. Returns 0, or 1 when
-// the first scene is unknown or a capture could not be written (or fell after the end of the run).
+// Registers the sample content in the engine, loads the first scene and runs. Gives one of the
+// statuses above; what went wrong is an error line of the log.
 int RunGame(engine::Engine& engine, const GameRunOptions& options);
 
-}  // namespace content
+// The names of the scenes the game program knows, in registration order.
+std::vector<std::string> SceneNames(const engine::Engine& engine);
+
+}  // namespace app

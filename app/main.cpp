@@ -1,25 +1,65 @@
 // The game program: registers the sample content, boots the first scene and runs it headless for a
-// number of seconds at 60 frames a second, printing the log as it goes. Pointer presses can be
-// replayed from a script and the screen written to PNG files (see app/GameRun.h and README.md).
+// number of seconds at 60 frames a second, printing the log as it goes. Pointer presses and the back
+// key can be replayed from a script and the screen written to PNG files (see app/GameRun.h,
+// app/PressScript.h and README.md).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/GameRun.h"
+#include "content/SampleContent.h"
 #include "engine/core/Engine.h"
 #include "game/RegisterGameTypes.h"
 
 namespace {
-void Usage() {
-    std::fprintf(stderr,
-                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--shot T FILE]...\n"
-                 "  --seconds N     run N seconds of game time (default 10)\n"
-                 "  --scene NAME    first scene (default Start)\n"
-                 "  --script FILE   replay the pointer presses of FILE, one \"<seconds> <x> <y>\" a line\n"
-                 "                  (without it the start button is pressed at 2 s)\n"
-                 "  --shot T FILE   write the screen as a PNG to FILE at T seconds (may be repeated)\n");
+// The scenes the program knows, from a scratch engine holding the sample content.
+std::string SceneList() {
+    engine::Engine scratch;
+    content::RegisterSampleContent();
+    std::string list;
+    for (const std::string& name : app::SceneNames(scratch)) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+void Usage(std::FILE* to) {
+    std::fprintf(to,
+                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--shot T FILE]... [--help]\n"
+                 "\n"
+                 "Runs the sample content headless in frames of 1/60 s and prints the log on standard error,\n"
+                 "one line an entry: \"[<frame> <level>] <text>\", level info, warning or error (frame 0 is the\n"
+                 "start-up, before the first frame).\n"
+                 "\n"
+                 "  --seconds N     run round(60 x N) frames (default 10: 600 frames)\n"
+                 "  --scene NAME    the first scene (default Start); the scenes: %s\n"
+                 "  --script FILE   play the actions of FILE (below) instead of the tap on the start button\n"
+                 "                  at 2 s\n"
+                 "  --shot T FILE   write the screen as a 1920 x 1080 PNG to FILE after the frame of T seconds\n"
+                 "                  (at 0: the first scene as loaded; the folder must exist); may be repeated\n"
+                 "  --help          print this and exit\n"
+                 "\n"
+                 "A time of T seconds falls on frame round(60 x T): a press at 2 s is made in frame 120 (one\n"
+                 "at 0 in frame 1), and a capture at the end of the run is taken after its last frame.\n"
+                 "\n"
+                 "Script: one action a line; (x, y) is a screen pixel, (0, 0) the lower-left corner.\n"
+                 "  <seconds> <x> <y>          a tap: pressed for one frame, released the next\n"
+                 "  <seconds> down <x> <y>     the pointer goes down there and stays down\n"
+                 "  <seconds> move <x> <y>     the held pointer moves there\n"
+                 "  <seconds> up               the held pointer is released where it is\n"
+                 "  <seconds> back             the back key (Escape), pressed for one frame\n"
+                 "Blank lines and lines starting with # are skipped. The lines run in time order, lines of\n"
+                 "one frame in file order; \"move\" and \"up\" need the pointer held by an earlier \"down\".\n"
+                 "The start button sits at 960 290.\n"
+                 "\n"
+                 "Files: preferences (data/PlayerPrefs.sqlite) and the game's files go under ./appdata in the\n"
+                 "working folder, or under the folder named by the environment variable GAME_APPDATA_DIR.\n"
+                 "\n"
+                 "Exit status: 0 the run went through; 1 a capture could not be written or falls after the\n"
+                 "end of the run; 2 a wrong command line or script (an unknown option, a missing or bad\n"
+                 "value, a script that cannot be read or has a bad line, an empty or unknown first scene).\n",
+                 SceneList().c_str());
 }
 
 bool ParseSeconds(const char* text, float& out) {
@@ -27,48 +67,47 @@ bool ParseSeconds(const char* text, float& out) {
     out = std::strtof(text, &end);
     return end != text && *end == '\0' && std::isfinite(out) && out >= 0;
 }
+
+int Fail(const std::string& problem) {
+    std::fprintf(stderr, "game: %s (see game --help)\n", problem.c_str());
+    return app::kRunBadRequest;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     game::RegisterTypes();
-    content::GameRunOptions options;
+    app::GameRunOptions options;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--seconds" && i + 1 < argc) {
-            if (!ParseSeconds(argv[++i], options.seconds)) {
-                std::fprintf(stderr, "game: --seconds needs a number of seconds, 0 or more\n");
-                return 2;
-            }
-        } else if (a == "--scene" && i + 1 < argc) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            Usage(stdout);
+            return 0;
+        } else if (a == "--seconds" && hasValue) {
+            if (!ParseSeconds(argv[++i], options.seconds)) return Fail("--seconds needs a number of seconds, 0 or more");
+        } else if (a == "--scene" && hasValue) {
             options.scene = argv[++i];
-        } else if (a == "--script" && i + 1 < argc) {
+            if (options.scene.empty()) return Fail("--scene needs a scene name; the scenes are: " + SceneList());
+        } else if (a == "--script" && hasValue) {
             const char* path = argv[++i];
             std::ifstream file(path);
-            if (!file) {
-                std::fprintf(stderr, "game: cannot read the script %s\n", path);
-                return 2;
-            }
-            std::vector<content::ScriptPress> presses;
+            if (!file) return Fail(std::string("cannot read the script ") + path);
+            std::vector<app::ScriptPress> presses;
             std::string error;
-            if (!content::ParseScript(file, presses, error)) {
-                std::fprintf(stderr, "game: %s: %s\n", path, error.c_str());
-                return 2;
-            }
+            if (!app::ParseScript(file, presses, error)) return Fail(std::string(path) + ": " + error);
             options.script = std::move(presses);
         } else if (a == "--shot" && i + 2 < argc) {
-            content::ScreenShot shot;
-            if (!ParseSeconds(argv[++i], shot.time)) {
-                std::fprintf(stderr, "game: --shot needs a time in seconds, 0 or more, then a file\n");
-                return 2;
-            }
+            app::ScreenShot shot;
+            if (!ParseSeconds(argv[++i], shot.time)) return Fail("--shot needs a time in seconds, 0 or more, then a file");
             shot.path = argv[++i];
             options.shots.push_back(shot);
+        } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--shot") {
+            return Fail(a + (a == "--shot" ? " needs a time and a file" : " needs a value"));
         } else {
-            Usage();
-            return a == "--help" || a == "-h" ? 0 : 2;
+            return Fail("unknown option " + a);
         }
     }
     engine::Log::SetEcho(true);
     engine::Engine e;
-    return content::RunGame(e, options);
+    return app::RunGame(e, options);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/objects/DestroyByTime.h"
+#include "ui/scenes/BackBtnAction.h"
 #include "ui/scenes/MySceneLoader.h"
 #include "ui/start/StartSceneTemplate.h"
 #include "ui/start/TitleDisplay.h"
@@ -90,7 +91,8 @@ engine::GameObject* BuildStartButtonEffect() {
 }
 
 // The first scene: the title pictures revealed by TitleDisplay and TitleDisplay2, the pulsing start
-// button, two grouped detail views and a glow behind the button, run by StartSceneTemplate.
+// button, two grouped detail views and a glow behind the button, run by StartSceneTemplate, and the
+// back key's handler.
 void BuildStartScene() {
     engine::GameObject* root = engine::GameObject::CreateUI("StartCanvas");
     root->AddComponent<engine::Canvas>();
@@ -157,9 +159,12 @@ void BuildStartScene() {
     screen->EffectPrefab = engine::Resources::Load("Effect/StartBtnEffect");
     screen->EffectAfterShow = glowView;
     screen->gameObject()->AddComponent<SceneAnnouncer>();
+    // The back key takes the channel's exit path (with no ad manager: the Android side's common page
+    // at the first press of the run, its exit page afterwards).
+    engine::GameObject::Create("BackKey")->AddComponent<BackBtnAction>()->backActionType = BackActionType::ExitGame;
 }
 
-// A placeholder map scene.
+// A placeholder map scene; the back key leads to the start screen.
 void BuildMapScene() {
     engine::GameObject* root = engine::GameObject::CreateUI("MapCanvas");
     root->AddComponent<engine::Canvas>();
@@ -167,6 +172,7 @@ void BuildMapScene() {
     engine::GameObject* label = engine::GameObject::CreateUI("MapText", root->transform());
     label->AddComponent<engine::Text>()->SetText("Map");
     root->AddComponent<SceneAnnouncer>();
+    engine::GameObject::Create("BackKey")->AddComponent<BackBtnAction>()->backActionType = BackActionType::BackToStart;
 }
 
 // The sound groups the sample scenes play, each with one placeholder clip.

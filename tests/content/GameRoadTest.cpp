@@ -1,17 +1,25 @@
-// The game program's run of the sample content: the road from the start screen to the map, the
-// press scripts and the screen captures.
+// The game program's run of the sample content: the road from the start screen to the map, the back
+// key's road, whole frames, the press scripts and the screen captures. Each test runs in a folder of
+// its own (preferences, captures), as a fresh run of the app.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/GameRun.h"
 #include "engine/core/Engine.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Png.h"
+#include "engine/io/PrefsStore.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingPlatformBackend.h"
 #include "engine/testing/TestEngine.h"
+#include "tests/support/TempFolder.h"
+#include "ui/scenes/GameSceneRunManager.h"
 
 using namespace engine;
 
@@ -26,11 +34,63 @@ int64_t FirstFrame(const std::string& text) {
 
 float Seconds(int64_t frame) { return static_cast<float>(frame) / 60.0f; }
 
-TEST(GameRoad, EightSecondsFromTheStartScreenToTheMap) {
+// The frames of the log lines holding each text in turn, each line found after the one before
+// (-1 from the first text not found on).
+std::vector<int64_t> FramesInOrder(const std::vector<std::string>& texts) {
+    std::vector<int64_t> frames;
+    const std::vector<LogLine>& lines = Log::Lines();
+    size_t at = 0;
+    for (const std::string& text : texts) {
+        while (at < lines.size() && lines[at].text.find(text) == std::string::npos) ++at;
+        frames.push_back(at < lines.size() ? lines[at++].frame : -1);
+    }
+    return frames;
+}
+
+std::vector<app::ScriptPress> Script(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<app::ScriptPress> presses;
+    std::string error;
+    EXPECT_TRUE(app::ParseScript(in, presses, error)) << error;
+    return presses;
+}
+
+std::vector<app::ScriptPress> ScriptFile(const std::string& name) {
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/content/scripts/" + name);
+    EXPECT_TRUE(file.good()) << name;
+    std::stringstream text;
+    text << file.rdbuf();
+    return Script(text.str());
+}
+
+// The static calls made on the Android side's ad class, in order.
+std::vector<std::string> AndroidAdCalls() {
+    std::vector<std::string> methods;
+    for (const PlatformCall& c : Platform::Recorder()->CallsOf(PlatformCall::Kind::Static))
+        if (c.className == "com.vexta.androidplugin.ADManager") methods.push_back(c.method);
+    return methods;
+}
+
+class GameRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Paths::SetPersistentDataPath((folder / "data").string());
+        Paths::SetTemporaryCachePath((folder / "cache").string());
+        GameSceneRunManager::ResetForTests();
+    }
+    void TearDown() override {
+        Paths::SetPersistentDataPath("");
+        Paths::SetTemporaryCachePath("");
+    }
+
+    testsupport::TempFolder folder{"game-road"};
+};
+
+TEST_F(GameRoad, EightSecondsFromTheStartScreenToTheMap) {
     TestEngine t;
-    content::GameRunOptions options;
+    app::GameRunOptions options;
     options.seconds = 8;
-    EXPECT_EQ(content::RunGame(t.engine(), options), 0);
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
     EXPECT_EQ(t.engine().activeScene().name, "Map");
 
     // The road, in order, each step at its time.
@@ -64,29 +124,29 @@ TEST(GameRoad, EightSecondsFromTheStartScreenToTheMap) {
     EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
 }
 
-TEST(GameRoad, AScriptReplacesTheDefaultPress) {
+TEST_F(GameRoad, AScriptReplacesTheDefaultPress) {
     struct Row {
-        std::vector<content::ScriptPress> presses;
+        std::vector<app::ScriptPress> presses;
         const char* endScene;
     };
     for (const Row& r : {Row{{}, "Start"},                     // no press at all
                          Row{{{1.0f, {100, 100}}}, "Start"},   // beside the button
                          Row{{{0.5f, {960, 290}}}, "Map"}}) {  // on it, earlier
         TestEngine t;
-        content::GameRunOptions options;
+        app::GameRunOptions options;
         options.seconds = 7;
         options.script = r.presses;
-        EXPECT_EQ(content::RunGame(t.engine(), options), 0);
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         EXPECT_EQ(t.engine().activeScene().name, r.endScene) << r.presses.size();
         EXPECT_EQ(t.LogCount("Press at"), r.presses.size());
     }
 }
 
-TEST(GameRoad, ScriptsAreReadLineByLine) {
+TEST_F(GameRoad, ScriptsAreReadLineByLine) {
     std::istringstream good("# a tap on the start button, then one beside it\n\n  3.5 100 200\n2 960 290\r\n");
-    std::vector<content::ScriptPress> presses;
+    std::vector<app::ScriptPress> presses;
     std::string error;
-    ASSERT_TRUE(content::ParseScript(good, presses, error)) << error;
+    ASSERT_TRUE(app::ParseScript(good, presses, error)) << error;
     ASSERT_EQ(presses.size(), 2u);
     EXPECT_FLOAT_EQ(presses[0].time, 2);  // in time order
     EXPECT_EQ(presses[0].point, (Vector2{960, 290}));
@@ -100,22 +160,20 @@ TEST(GameRoad, ScriptsAreReadLineByLine) {
     for (Bad b : {Bad{"1 2\n", "line 1:"}, Bad{"1 2 3\n1 2 3 4\n", "line 2:"}, Bad{"-1 2 3\n", "line 1:"},
                   Bad{"# x\nnan 2 3\n", "line 2:"}, Bad{"1 x 3\n", "line 1:"}, Bad{"1 2 inf\n", "line 1:"}}) {
         std::istringstream in(b.text);
-        EXPECT_FALSE(content::ParseScript(in, presses, error)) << b.text;
+        EXPECT_FALSE(app::ParseScript(in, presses, error)) << b.text;
         EXPECT_EQ(error.rfind(b.line, 0), 0u) << b.text << " -> " << error;
     }
 }
 
-TEST(GameRoad, ShotsWriteTheScreenAsPngAndMissedOnesFailTheRun) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "game-road-shots";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+TEST_F(GameRoad, ShotsWriteTheScreenAsPngAndMissedOnesFailTheRun) {
+    const std::filesystem::path& dir = folder.path();
     {
         TestEngine t;
-        content::GameRunOptions options;
+        app::GameRunOptions options;
         options.seconds = 1;
-        options.script = std::vector<content::ScriptPress>{};
+        options.script = std::vector<app::ScriptPress>{};
         options.shots = {{0.5f, (dir / "start.png").string()}};
-        EXPECT_EQ(content::RunGame(t.engine(), options), 0);
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         Png::DecodeResult picture = Png::Load(dir / "start.png");
         ASSERT_TRUE(picture) << picture.error;
         EXPECT_EQ(picture.texture->width(), 1920);
@@ -125,17 +183,147 @@ TEST(GameRoad, ShotsWriteTheScreenAsPngAndMissedOnesFailTheRun) {
         EXPECT_EQ(corner.g, 200);
         EXPECT_EQ(corner.b, 255);
     }
-    for (content::ScreenShot shot : {content::ScreenShot{0.5f, (dir / "no-such-folder" / "x.png").string()},
-                                     content::ScreenShot{5.0f, (dir / "late.png").string()}}) {
+    for (app::ScreenShot shot : {app::ScreenShot{0.5f, (dir / "no-such-folder" / "x.png").string()},
+                                     app::ScreenShot{5.0f, (dir / "late.png").string()}}) {
         TestEngine t;
-        content::GameRunOptions options;
+        app::GameRunOptions options;
         options.seconds = 1;
-        options.script = std::vector<content::ScriptPress>{};
+        options.script = std::vector<app::ScriptPress>{};
         options.shots = {shot};
-        EXPECT_EQ(content::RunGame(t.engine(), options), 1) << shot.path;
+        EXPECT_EQ(app::RunGame(t.engine(), options), 1) << shot.path;
         EXPECT_TRUE(t.LogContains("Screen capture", LogLevel::Error)) << shot.path;
     }
-    std::filesystem::remove_all(dir);
+}
+
+TEST_F(GameRoad, RunsAreWholeFramesAndTimesFallOnRoundedFrames) {
+    struct Row {
+        float seconds;
+        int64_t frames;
+    };
+    for (Row r : {Row{0, 0}, Row{0.5f, 30}, Row{1.25f, 75}, Row{2, 120}, Row{3.3f, 198}, Row{10, 600}}) {
+        TestEngine t;
+        app::GameRunOptions options;
+        options.seconds = r.seconds;
+        options.script = std::vector<app::ScriptPress>{};
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+        EXPECT_EQ(t.engine().frameCount(), r.frames) << r.seconds;
+        EXPECT_TRUE(t.LogContains("Stopped after " + std::to_string(r.frames) + " frames")) << r.seconds;
+    }
+
+    // Two seconds: the default tap on the start button is made on the last frame, 120, and captures at
+    // the start and at exactly the end are both taken.
+    TestEngine t;
+    app::GameRunOptions options;
+    options.seconds = 2;
+    options.shots = {{2.0f, (folder / "end.png").string()}, {0, (folder / "first.png").string()}};
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+    EXPECT_EQ(FramesInOrder({"Scene loaded: Start", "Screen captured: " + (folder / "first.png").string(),
+                             "Press at 960,290", "Screen captured: " + (folder / "end.png").string(),
+                             "Stopped after 120 frames"}),
+              (std::vector<int64_t>{0, 0, 120, 120, 120}));
+    EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+    EXPECT_TRUE(Png::Load(folder / "first.png"));
+    EXPECT_TRUE(Png::Load(folder / "end.png"));
+    // The run's preferences are in the test's own folder.
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / PrefsStore::fileName()));
+}
+
+TEST_F(GameRoad, ActionsOfOneFrameAreMadeInItInFileOrder) {
+    // Down and move in one frame: the frame reads the pointer where the last line left it, so only
+    // the first script presses the start button (at 960 290).
+    struct Row {
+        const char* script;
+        size_t startButtonSounds;
+    };
+    for (Row r : {Row{"1.0 down 100 100\n1.0 move 960 290\n1.0 back\n1.2 up\n", 1},
+                  Row{"1.0 down 960 290\n1.0 move 100 100\n1.0 back\n1.2 up\n", 0}}) {
+        GameSceneRunManager::ResetForTests();
+        TestEngine t;
+        app::GameRunOptions options;
+        options.seconds = 2;
+        options.script = Script(r.script);
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+        EXPECT_EQ(FramesInOrder({"Pointer down at", "Back key pressed", "Vexta ShowCommon", "Pointer up"}),
+                  (std::vector<int64_t>{60, 60, 60, 72}))
+            << r.script;
+        EXPECT_EQ(t.LogCount("play sound:琴"), r.startButtonSounds) << r.script;
+    }
+}
+
+TEST_F(GameRoad, TheBackKeyOnTheStartScreenTakesTheExitPath) {
+    TestEngine t;
+    app::GameRunOptions options;
+    options.seconds = 4;
+    options.script = ScriptFile("startback.txt");
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+    EXPECT_EQ(FramesInOrder({"Scene loaded: Start", "Back key pressed", "Vexta ShowCommon", "Back key pressed",
+                             "Vexta ShowExit", "Back key pressed", "Vexta ShowExit", "Stopped after 240 frames"}),
+              (std::vector<int64_t>{0, 60, 60, 120, 120, 180, 180, 240}));
+    EXPECT_EQ(AndroidAdCalls(), (std::vector<std::string>{"ShowCommon", "ShowExit", "ShowExit"}));
+    EXPECT_EQ(t.engine().activeScene().name, "Start");
+}
+
+TEST_F(GameRoad, TheBackKeyOnTheMapLeadsToTheStartScreen) {
+    TestEngine t;
+    app::GameRunOptions options;
+    options.scene = "Map";
+    options.seconds = 8;
+    options.script = ScriptFile("mapback.txt");
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+    const std::vector<int64_t> frames =
+        FramesInOrder({"Scene loaded: Map", "Back key pressed", "Scene loaded: Loading", "Scene loaded: Start",
+                       "Start scene active", "Back key pressed", "Vexta ShowCommon"});
+    EXPECT_EQ(frames.front(), 0);
+    EXPECT_EQ(frames[1], 60);
+    EXPECT_EQ(frames[5], 420);
+    EXPECT_EQ(frames.back(), 420);  // the first exit press of the run, on the start screen
+    EXPECT_EQ(AndroidAdCalls(), (std::vector<std::string>{"ShowCommon"}));
+    EXPECT_EQ(t.engine().activeScene().name, "Start");
+}
+
+TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
+    const std::string scenes = "; the scenes are: Start, Loading, Map, DragDemo";
+    struct Row {
+        const char* scene;
+        std::vector<app::ScriptPress> script;
+        std::string error;
+    };
+    const app::ScriptPress move{1.0f, {5, 5}, app::ScriptPress::Kind::Move};
+    for (const Row& r : {Row{"", {}, "No first scene given" + scenes},
+                         Row{"Nowhere", {}, "Unknown first scene \"Nowhere\"" + scenes},
+                         Row{"Start", {move}, "Press script refused: at 1 s: \"move\" with no pointer down"}}) {
+        TestEngine t;
+        app::GameRunOptions options;
+        options.scene = r.scene;
+        options.script = r.script;
+        EXPECT_EQ(app::RunGame(t.engine(), options), 2) << r.error;
+        EXPECT_TRUE(t.LogContains(r.error, LogLevel::Error)) << r.error;
+        EXPECT_EQ(t.engine().frameCount(), 0) << r.error;
+        EXPECT_FALSE(t.LogContains("Scene loaded")) << r.error;
+    }
+}
+
+TEST_F(GameRoad, MovesAndUpsNeedThePointerHeldInTimeOrder) {
+    struct Bad {
+        const char* text;
+        const char* error;
+    };
+    for (Bad b : {Bad{"1 move 1 1\n", "line 1: \"move\""}, Bad{"1 up\n", "line 1: \"up\""},
+                  Bad{"1 down 1 1\n2 up\n3 up\n", "line 3: \"up\""},
+                  Bad{"2 down 1 1\n1 move 2 2\n", "line 2: \"move\""},       // earlier in time
+                  Bad{"1 100 100\n1.5 move 2 2\n", "line 2: \"move\""},      // a tap leaves it up
+                  Bad{"1.001 move 2 2\n1 down 1 1\n", "line 1: \"move\""}}) {  // one frame: file order
+        std::istringstream in(b.text);
+        std::vector<app::ScriptPress> presses;
+        std::string error;
+        EXPECT_FALSE(app::ParseScript(in, presses, error)) << b.text;
+        EXPECT_EQ(error.rfind(b.error, 0), 0u) << b.text << " -> " << error;
+    }
+    const std::vector<app::ScriptPress> good = Script("3 up\n2 move 5 6\n1 down 1 2\n0.5 back\n");
+    ASSERT_EQ(good.size(), 4u);
+    EXPECT_EQ(good[0].kind, app::ScriptPress::Kind::Back);
+    EXPECT_EQ(good[3].kind, app::ScriptPress::Kind::Up);
+    EXPECT_EQ(good[3].line, 1);
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// The built game program itself, as a new user runs it: exit statuses, its help, the log it prints
+// and where its files go. Each run gets a folder of its own as its working folder.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameRun.h"
+#include "content/SampleContent.h"
+#include "engine/testing/TestEngine.h"
+#include "tests/support/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int status = -1;  // the exit status, or -1 when the program did not exit normally
+    std::string out, err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs the game program with `args` in `folder` (standard output and error go to files there). The
+// environment is the test's, less GAME_APPDATA_DIR, plus `extraEnv` ("NAME=value").
+Outcome RunGameProgram(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                       const std::vector<std::string>& extraEnv = {}) {
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "GAME_APPDATA_DIR=", 17) != 0) envText.push_back(*e);
+    envText.insert(envText.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<char*> envp, argv;
+    for (std::string& e : envText) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argText = {GAME_BINARY};
+    argText.insert(argText.end(), args.begin(), args.end());
+    for (std::string& a : argText) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string outPath = (folder / "stdout.txt").string(), errPath = (folder / "stderr.txt").string();
+    const std::string dir = folder.string();
+
+    // Only async-signal-safe calls between fork and exec.
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || chdir(dir.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    Outcome o;
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) o.status = WEXITSTATUS(status);
+    o.out = ReadFile(outPath);
+    o.err = ReadFile(errPath);
+    return o;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The scenes of the sample content, as the program lists them.
+std::string SceneList() {
+    engine::TestEngine t;
+    content::RegisterSampleContent();
+    std::string list;
+    for (const std::string& s : app::SceneNames(t.engine())) list += (list.empty() ? "" : ", ") + s;
+    return list;
+}
+
+TEST(GameProgram, HelpTellsTheScriptFormsScenesLogFilesAndStatuses) {
+    testsupport::TempFolder folder("game-program");
+    const Outcome o = RunGameProgram(folder.path(), {"--help"});
+    EXPECT_EQ(o.status, 0);
+    const std::string list = SceneList();
+    ASSERT_TRUE(Has(list, "Start, ")) << list;
+    for (const std::string& part :
+         {"the scenes: " + list, std::string("<seconds> <x> <y>"), std::string("<seconds> down <x> <y>"),
+          std::string("<seconds> move <x> <y>"), std::string("<seconds> up"), std::string("<seconds> back"),
+          std::string("\"[<frame> <level>] <text>\""), std::string("./appdata"), std::string("GAME_APPDATA_DIR"),
+          std::string("Exit status: 0"), std::string("; 1 "), std::string("; 2 ")})
+        EXPECT_TRUE(Has(o.out, part)) << part << "\n" << o.out;
+}
+
+TEST(GameProgram, ARunPrintsItsFramesAndKeepsItsFilesInItsAppFolder) {
+    testsupport::TempFolder folder("game-program");
+    // Two seconds: the default tap on the start button in the last frame, 120.
+    Outcome o = RunGameProgram(folder.path(), {"--seconds", "2", "--shot", "2", "end.png"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    for (const char* line : {"[0 info] Scene loaded: Start\n", "[120 info] Press at 960,290\n",
+                             "[120 info] Stopped after 120 frames\n"})
+        EXPECT_TRUE(Has(o.err, line)) << line << "\n" << o.err;
+    EXPECT_TRUE(Has(o.err, "[120 info] Screen captured: " + (folder / "end.png").string())) << o.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "end.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "appdata" / "data" / "PlayerPrefs.sqlite"));
+
+    // GAME_APPDATA_DIR moves the app folder.
+    o = RunGameProgram(folder.path(), {"--seconds", "0.5"}, {"GAME_APPDATA_DIR=" + (folder / "elsewhere").string()});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "elsewhere" / "data" / "PlayerPrefs.sqlite"));
+}
+
+TEST(GameProgram, ACaptureNotWrittenExitsWith1) {
+    testsupport::TempFolder folder("game-program");
+    struct Row {
+        std::vector<std::string> args;
+        const char* line;
+    };
+    for (const Row& r : {Row{{"--seconds", "1", "--shot", "2", "late.png"},
+                             "error] Screen capture not taken (after the end of the run): late.png"},
+                         Row{{"--seconds", "1", "--shot", "0.5", "no-such-folder/x.png"},
+                             "error] Screen capture failed: "}}) {
+        const Outcome o = RunGameProgram(folder.path(), r.args);
+        EXPECT_EQ(o.status, 1) << r.line;
+        EXPECT_TRUE(Has(o.err, r.line)) << r.line << "\n" << o.err;
+    }
+}
+
+TEST(GameProgram, AWrongCommandLineOrScriptExitsWith2NamingTheProblem) {
+    testsupport::TempFolder folder("game-program");
+    std::ofstream(folder / "order.txt") << "# drag without a press\n1 down 100 100\n2 up\n\n3 move 4 4\n";
+    std::ofstream(folder / "bad.txt") << "1 jump\n";
+    struct Row {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    const std::string scenes = SceneList();
+    for (const Row& r :
+         {Row{{"--scene", ""}, "game: --scene needs a scene name; the scenes are: " + scenes},
+          Row{{"--scene", "Nowhere"}, "error] Unknown first scene \"Nowhere\"; the scenes are: " + scenes},
+          Row{{"--script", "order.txt"}, "game: order.txt: line 5: \"move\" with no pointer down before it"},
+          Row{{"--script", "bad.txt"}, "game: bad.txt: line 1: expected"},
+          Row{{"--script", "missing.txt"}, "game: cannot read the script missing.txt"},
+          Row{{"--seconds", "-1"}, "game: --seconds needs a number of seconds, 0 or more"},
+          Row{{"--seconds"}, "game: --seconds needs a value"},
+          Row{{"--shot", "1"}, "game: --shot needs a time and a file"},
+          Row{{"--frames", "3"}, "game: unknown option --frames"}}) {
+        const Outcome o = RunGameProgram(folder.path(), r.args);
+        EXPECT_EQ(o.status, 2) << r.line;
+        EXPECT_TRUE(Has(o.err, r.line)) << r.line << "\n" << o.err;
+        EXPECT_FALSE(Has(o.err, "Stopped after")) << r.line;
+    }
+}
+
+}  // namespace
