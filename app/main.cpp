@@ -12,7 +12,7 @@
 #include "app/GameRun.h"
 #include "content/SampleContent.h"
 #include "engine/core/Engine.h"
-#include "game/RegisterGameTypes.h"
+#include "app/RegisterGameTypes.h"
 
 namespace {
 // The scenes the program knows, from a scratch engine holding the sample content.

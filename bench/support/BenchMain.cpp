@@ -2,7 +2,7 @@
 // program does, then runs the benchmarks the command line selects.
 #include <benchmark/benchmark.h>
 
-#include "game/RegisterGameTypes.h"
+#include "app/RegisterGameTypes.h"
 
 int main(int argc, char** argv) {
     game::RegisterTypes();

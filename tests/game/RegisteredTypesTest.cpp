@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Type.h"
 #include "engine/testing/TestEngine.h"
-#include "game/RegisterGameTypes.h"
+#include "app/RegisterGameTypes.h"
 
 namespace {
 

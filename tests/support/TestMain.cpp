@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/RegisterEngineTypes.h"
-#include "game/RegisterGameTypes.h"
+#include "app/RegisterGameTypes.h"
 
 int main(int argc, char** argv) {
     GAME_TEST_REGISTER_TYPES();

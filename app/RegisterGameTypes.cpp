@@ -1,4 +1,4 @@
-#include "game/RegisterGameTypes.h"
+#include "app/RegisterGameTypes.h"
 
 #include "content/RegisterContentTypes.h"
 #include "engine/RegisterEngineTypes.h"
