@@ -418,9 +418,10 @@ void TweenManager::Fire(Record& r, std::function<void()> Record::*slot) {
 void TweenManager::FireEnd(Record& r) {
     if (r.endFired) return;
     r.endFired = true;
+    if (!r.onEnd) return;
     std::function<void()> fn = std::move(r.onEnd);
     r.onEnd = nullptr;
-    if (fn) Guarded("tween callback", fn);
+    Guarded("tween callback", fn);
 }
 
 // ---------------------------------------------------------------- sequences
