@@ -227,6 +227,7 @@ void TweenHandle::DoSetCallback(CallbackSlot slot, std::function<void()> fn) {
         case CallbackSlot::StepComplete: r->onStepComplete = std::move(fn); break;
         case CallbackSlot::Complete: r->onComplete = std::move(fn); break;
         case CallbackSlot::Kill: r->onKill = std::move(fn); break;
+        case CallbackSlot::End: r->onEnd = std::move(fn); break;
     }
 }
 

@@ -105,7 +105,7 @@ protected:
     void DoSetId(std::string id);
     void DoSetTarget(const Object* target);
     void DoSetAutoKill(bool autoKill);
-    enum class CallbackSlot { Start, Update, StepComplete, Complete, Kill };
+    enum class CallbackSlot { Start, Update, StepComplete, Complete, Kill, End };
     void DoSetCallback(CallbackSlot slot, std::function<void()> fn);
 
     uint32_t slot_ = 0;
@@ -152,6 +152,9 @@ public:
     Self OnComplete(std::function<void()> fn) { DoSetCallback(CallbackSlot::Complete, std::move(fn)); return self(); }
     // OnKill: when the tween ends for any reason (killed, completed), except a destroyed target.
     Self OnKill(std::function<void()> fn) { DoSetCallback(CallbackSlot::Kill, std::move(fn)); return self(); }
+    // OnEnd: exactly once, last, whichever way the tween ends: completed, killed (also with its
+    // sequence), or its target destroyed. For whoever waits on the tween to learn that it is over.
+    Self OnEnd(std::function<void()> fn) { DoSetCallback(CallbackSlot::End, std::move(fn)); return self(); }
 
 private:
     Self self() const { return Self(slot_, serial_); }

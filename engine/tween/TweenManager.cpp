@@ -415,6 +415,15 @@ void TweenManager::Fire(Record& r, std::function<void()> Record::*slot) {
     if (r.alive && !(r.*slot)) r.*slot = std::move(fn);
 }
 
+void TweenManager::FireEnd(Record& r) {
+    if (r.endFired) return;
+    r.endFired = true;
+    if (!r.onEnd) return;
+    std::function<void()> fn = std::move(r.onEnd);
+    r.onEnd = nullptr;
+    Guarded("tween callback", fn);
+}
+
 // ---------------------------------------------------------------- sequences
 
 void TweenManager::SeqGoto(Record& s, float to, bool fire) {
@@ -464,6 +473,7 @@ void TweenManager::ChildGoto(Record& s, SequenceEntry& e, float to, bool fire, b
 void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward) {
     if (!TargetAlive(c)) {
         c.targetLost = true;  // skipped from now on; the sequence goes on
+        FireEnd(c);
         return;
     }
     if (local < c.delay && !c.started) return;  // not reached yet
@@ -687,6 +697,7 @@ void TweenManager::Kill(Record& r, bool fireOnKill) {
         for (SequenceEntry& e : r.entries)
             if (Record* c = Slot(e.child)) Kill(*c, false);
     if (fireOnKill) Fire(r, &Record::onKill);
+    FireEnd(r);  // however it ended, also silently
 }
 
 void TweenManager::Complete(Record& r) {

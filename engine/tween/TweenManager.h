@@ -96,6 +96,7 @@ struct Record {
     bool startFired = false;
     bool completeFired = false;
     bool completing = false;  // inside Complete (callbacks of the completion running)
+    bool endFired = false;    // OnEnd has run (or was due with none set)
     bool autoKill = true;
     bool relative = false;
     bool fromApplied = false;
@@ -110,7 +111,7 @@ struct Record {
     std::vector<float> lengths;   // path: cumulative length at each sample
     std::shared_ptr<const AnimationCurve> curve;
     std::function<float(float)> easeFn;
-    std::function<void()> onStart, onStepComplete, onComplete, onKill;
+    std::function<void()> onStart, onStepComplete, onComplete, onKill, onEnd;
     std::function<void(float*)> customGet;
     std::function<void(const float*)> customSet;
     std::string id;
@@ -186,6 +187,7 @@ private:
     void SetChildLocal(Record& c, float local, bool fire, bool forward);
     float Eased(const Record& r, float t) const;
     void Fire(Record& r, std::function<void()> Record::*slot);
+    void FireEnd(Record& r);  // OnEnd, once
     void PrepareShake(Record& r);
     void PreparePath(Record& r);
     void EvaluatePath(const Record& r, float t, float* out, Vector3* direction) const;

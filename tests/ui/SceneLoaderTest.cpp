@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/EventBus.h"
+#include "engine/ui/Camera.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "content/SampleContent.h"
 #include "services/MyADEvent.h"
@@ -220,6 +221,91 @@ TEST(MySceneLoader, APlacedLoaderFadesItsFirstSceneIn) {
     f.t.Advance(1.05f);
     EXPECT_FALSE(l->FadingIn);
     EXPECT_FALSE(l->FadeImage->gameObject()->activeSelf());
+}
+
+TEST(MySceneLoader, InVRModeEveryCameraOfASceneArrivingUnderTheFadeIsCoveredAndFadesIn) {
+    struct Row {
+        const char* name;
+        bool useLoadingScene;
+        const char* watched;  // the scene whose cameras are checked from the frame it arrives
+        size_t cameras;
+    };
+    const Row rows[] = {
+        {"the loading scene's cameras", true, "VRLoading", 2},
+        {"the target's camera, without a loading scene", false, "VRMap", 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        LoaderFixture f;
+        Engine& e = f.t.engine();
+        auto withCameras = [](int n) {
+            return [n] {
+                for (int i = 0; i < n; ++i) GameObject::Create("Camera " + std::to_string(i))->AddComponent<Camera>();
+            };
+        };
+        e.RegisterScene("VRStart", withCameras(1));
+        e.RegisterScene("VRLoading", withCameras(2));
+        e.RegisterScene("VRMap", withCameras(1));
+        auto material = std::make_shared<ScreenFadeMaterial>();
+        e.RegisterResource("MySceneLoader", [&] {
+            GameObject* root = GameObject::Create("MySceneLoader");
+            auto* l = root->AddComponent<MySceneLoader>();
+            l->VRMode = true;
+            l->FadeMaterial = material;
+            l->LoadingSceneName = "VRLoading";
+            l->UseSceneForLoadingScreen = r.useLoadingScene;
+            return root;
+        });
+        e.LoadSceneNow("VRStart");
+        MySceneLoader::LoadScene("VRMap");
+        MySceneLoader* l = f.loader();
+        ASSERT_NE(l, nullptr);
+        for (int i = 0; i < 600 && f.scene() != r.watched; ++i) f.t.Step();
+        ASSERT_EQ(f.scene(), r.watched);
+
+        auto steps = [] {
+            std::vector<ScreenFadeControl*> out;
+            for (Camera* cam : FindObjectsOfType<Camera>()) out.push_back(cam->GetComponent<ScreenFadeControl>());
+            return out;
+        };
+        auto allOn = [&] {
+            for (ScreenFadeControl* fade : steps())
+                if (!fade || !fade->enabled()) return false;
+            return true;
+        };
+        ASSERT_EQ(steps().size(), r.cameras);
+        for (ScreenFadeControl* fade : steps()) {
+            ASSERT_NE(fade, nullptr);
+            EXPECT_TRUE(fade->enabled());
+            EXPECT_EQ(fade->fadeMaterial, material);
+        }
+        EXPECT_FLOAT_EQ(material->color.a, 1) << "covered in the frame the scene arrives";
+
+        // The fade-in runs on these cameras down to clear, then switches their steps off.
+        bool began = false, sawHalfWay = false;
+        for (int i = 0; i < 600 && !(began && !l->FadingIn); ++i) {
+            f.t.Step();
+            began |= l->FadingIn;
+            float a = material->color.a;
+            if (l->FadingIn && a > 0.3f && a < 0.7f) sawHalfWay = allOn();
+        }
+        EXPECT_TRUE(sawHalfWay);
+        EXPECT_EQ(f.scene(), r.watched);
+        EXPECT_FLOAT_EQ(material->color.a, 0);
+        for (ScreenFadeControl* fade : steps()) EXPECT_FALSE(fade->enabled());
+    }
+}
+
+TEST(MySceneLoader, AnUnknownLoadingSceneLeavesTheOldSceneAsTheScreenAndTheChangeGoesOn) {
+    LoaderFixture f;
+    MySceneLoader* l = MySceneLoader::Instance();
+    l->LoadingSceneName = "Nowhere";
+    MySceneLoader::LoadScene("Map");
+    f.t.Advance(6);
+    EXPECT_TRUE(f.t.LogContains("Nowhere", LogLevel::Error));
+    EXPECT_EQ(f.scene(), "Map");
+    EXPECT_FALSE(l->Loading);
+    EXPECT_EQ(f.loads["Loading"], 0);
 }
 
 }  // namespace

@@ -220,6 +220,44 @@ TEST(ViewDisplayTest, AGroupThatLostAllItsObjectsStopsTheChainOneThatLostSomeHan
     }
 }
 
+TEST(ViewDisplayTest, AnObjectDestroyedWhileTheChainWaitsOnItsTweenStillHandsOn) {
+    struct Row {
+        const char* name;
+        bool hide;
+        bool whenFinish;
+        float before;  // seconds into the show or hide when the awaited object goes
+    };
+    // The chain waits on group a's last object in a show (at its start, or with
+    // playNextGroupWhenFinish at its end) and on group b's first object in a hide.
+    const Row rows[] = {
+        {"show, destroyed during its delay", false, false, 0.1f},
+        {"show when finished, destroyed mid-animation", false, true, 0.5f},
+        {"hide, destroyed mid-animation", true, false, 0.3f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        GroupScene s({{"group_a", 2}, {"group_b", 1}}, [&](ViewDisplay* v) { v->playNextGroupWhenFinish = r.whenFinish; });
+        if (r.hide) {
+            s.view->Show();
+            s.t.Advance(3);
+            ASSERT_EQ(s.showEnds, 1);
+            s.view->Hide();
+        } else {
+            s.view->Show();
+        }
+        s.t.Step(r.before);
+        Destroy(r.hide ? s.Obj(1, 0) : s.Obj(0, 1));
+        s.t.Advance(3);
+        if (r.hide) {
+            EXPECT_EQ(s.hideEnds, 1);
+            EXPECT_FLOAT_EQ(s.Obj(0, 0)->transform()->localScale().x, 0) << "group a hid";
+        } else {
+            EXPECT_EQ(s.showEnds, 1);
+            EXPECT_NEAR(s.Obj(1, 0)->transform()->localScale().x, 1, 1e-3f) << "group b showed";
+        }
+    }
+}
+
 TEST(ViewDisplayTest, AGroupWithoutTweenIsLoggedTheShowStopsTheHideGoesOn) {
     GroupScene s({{"group_a", 1}, {"group_bmove", 1}, {"group_c", 1}}, [](ViewDisplay* v) { v->defaultAnimIndex = 2; });
     s.view->Show();

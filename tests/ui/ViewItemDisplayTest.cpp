@@ -445,6 +445,44 @@ TEST(ViewItemDisplayTest, TweensKilledFromOutsideStillEndTheRequest) {
     EXPECT_EQ(s.finishes, (std::vector<bool>{true, false}));
 }
 
+TEST(ViewItemDisplayTest, AnItemDestroyedDuringAnAnimationStillEndsTheRequest) {
+    // A DIY hide waits on its first listed item, which goes while it slides out.
+    for (bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "destroyed at once" : "destroyed at the frame's end");
+        ViewScene s;
+        GameObject *list = nullptr, *first = nullptr, *second = nullptr;
+        ViewItemDisplay* v = nullptr;
+        s.t.Build([&] {
+            list = ViewScene::UI("List", s.canvas->transform());
+            first = ViewScene::UI("First", list->transform());
+            second = ViewScene::UI("Second", list->transform());
+            v = list->AddComponent<ViewItemDisplay>();
+            v->displayAnimType = DisplayAnimType::DIY;
+            v->viewItem.inAnim = DefaultUIAnim::ScaleInAnim();
+            v->viewItem.outAnim = DefaultUIAnim::ScaleOutAnim();
+            v->viewItem.itemGameObjects = {Ref<GameObject>(first), Ref<GameObject>(second)};
+        });
+        std::vector<bool> finishes;
+        v->finishDelegate.AddListener([&] { finishes.push_back(v->isShowing()); });
+        v->Show();
+        s.StepUntil([&] { return !v->isAnimPlaying; });
+        v->Hide();
+        s.t.Step(0.3f);
+        if (immediate)
+            DestroyImmediate(first);
+        else
+            Destroy(first);
+        v->Show();  // queued behind the hide
+        s.t.Advance(2);
+        EXPECT_EQ(finishes, (std::vector<bool>{true, false, true})) << "the hide ended and the show ran";
+        EXPECT_FALSE(v->isAnimPlaying);
+        EXPECT_TRUE(v->actions.empty());
+        EXPECT_TRUE(v->isShowing());
+        EXPECT_NEAR(second->transform()->localScale().x, 1, 1e-3f);
+        EXPECT_EQ(v->viewItem.itemInfos.size(), 2u) << "the destroyed item is dropped";
+    }
+}
+
 // ---- immediate states ----
 
 TEST(ViewItemDisplayTest, ShowImmediatelyAfterAnAnimatedScaleHideRestoresTheStartScale) {

@@ -83,6 +83,8 @@ void MySceneLoader::Awake() {
     }
     engine::DontDestroyOnLoad(gameObject());
     SceneLoaderInstance = this;
+    engine::Engine::Get().sceneLoaded.AddListener(
+        engine::Action<const engine::SceneInfo&>::Method(this, &MySceneLoader::OnSceneLoaded));
     if (VRMode && !FadeMaterial) throw std::runtime_error("Fade Material is required for VR Support!");
     if (!VRMode && !FadeImage) throw std::runtime_error("Fade Image is required!");
 }
@@ -92,6 +94,24 @@ void MySceneLoader::Start() {
     SetFadersEnabled(true);
     if (engine::GameObject* screen = LoadingScreen.Get()) screen->SetActive(false);
     if (!Loading) BeginFadeIn();
+}
+
+void MySceneLoader::OnDestroy() {
+    if (engine::Engine::Exists())
+        engine::Engine::Get().sceneLoaded.RemoveListener(
+            engine::Action<const engine::SceneInfo&>::Method(this, &MySceneLoader::OnSceneLoaded));
+}
+
+void MySceneLoader::OnSceneLoaded(const engine::SceneInfo& scene) {
+    if (loadingSceneDue_ >= 0 && scene.buildIndex == loadingSceneDue_) {
+        loadingSceneDue_ = -1;
+        BeginLoadingScreenFade();  // covers the new cameras too
+        return;
+    }
+    if (VRMode && fadersOn_) {
+        UpdateCamera();
+        SetFadersEnabled(true);
+    }
 }
 
 void MySceneLoader::Update() {
@@ -112,19 +132,24 @@ engine::Coroutine MySceneLoader::InnerLoad(std::string sceneName, int buildIndex
 
     MyADManager::OnSceneLoadStart();
 
+    bool awaitLoadingScene = false;
     if (UseSceneForLoadingScreen) {
+        // Takes effect in this frame's scene-change pass, where OnSceneLoaded begins the fade-in.
+        // An unknown name is logged by the scene manager; the old scene then stays as the screen.
+        const int index = engine::Engine::Get().SceneIndex(LoadingSceneName);
+        awaitLoadingScene = index >= 0;
+        loadingSceneDue_ = index;
         engine::SceneManager::LoadScene(LoadingSceneName);
     } else if (!VRMode) {
         if (engine::GameObject* screen = LoadingScreen.Get()) screen->SetActive(true);
     }
 
     if (UsesLoadingScreen()) {
-        if (FadeInLoadingScreen) {
-            BeginFadeIn();
-            co_await engine::Wait::Until([this] { return !FadingIn; });
-        } else {
-            EndFadeIn();
-        }
+        if (awaitLoadingScene)
+            co_await engine::Wait::Until([this] { return loadingSceneDue_ < 0; });
+        else
+            BeginLoadingScreenFade();
+        if (FadeInLoadingScreen) co_await engine::Wait::Until([this] { return !FadingIn; });
     }
 
     const float start = engine::Time::unscaledTime();
@@ -163,6 +188,13 @@ engine::Coroutine MySceneLoader::InnerLoad(std::string sceneName, int buildIndex
     BeginFadeIn();
     Loading = false;
     MyADManager::OnSceneLoadEnd();
+}
+
+void MySceneLoader::BeginLoadingScreenFade() {
+    if (FadeInLoadingScreen)
+        BeginFadeIn();
+    else
+        EndFadeIn();
 }
 
 // ---------------------------------------------------------------- fades
@@ -238,6 +270,7 @@ void MySceneLoader::setFadeColor(engine::Color color) {
 }
 
 void MySceneLoader::SetFadersEnabled(bool value) {
+    fadersOn_ = value;
     if (VRMode) {
         for (engine::Camera* cam : engine::FindObjectsOfType<engine::Camera>())
             if (auto* fade = cam->GetComponent<ScreenFadeControl>()) fade->SetEnabled(value);

@@ -5,6 +5,9 @@
 // a change completes at any time scale. Requests during a change are ignored; every request first
 // cancels all pending delayed calls.
 //
+// The loading scene is loaded in the frame's scene-change pass; its fade-in begins there, once it is
+// active, so that in VR mode the fade reaches the cameras that scene brings.
+//
 // Copies: the newest loader replaces the stored one, except while the stored one is changing scene
 // (then the newer removes itself, so the running change reaches its end).
 #pragma once
@@ -70,10 +73,18 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     engine::Coroutine InnerLoad(std::string sceneName, int buildIndex);
     bool UsesLoadingScreen() const { return UseSceneForLoadingScreen || !VRMode; }
+    // The loading screen's fade-in, or its absence: shown at once.
+    void BeginLoadingScreenFade();
+    // After every scene load: the loading scene asked for starts its fade-in; in VR mode the
+    // cameras of a scene that arrives while the faders are on are covered at once.
+    void OnSceneLoaded(const engine::SceneInfo& scene);
     bool fadeRunning_ = false;  // a fade begun by Begin* has not reached its end
     bool retiring_ = false;     // a newer copy that gives way to a running change
+    bool fadersOn_ = false;     // the last SetFadersEnabled
+    int loadingSceneDue_ = -1;  // build index of the loading scene asked for and not yet loaded
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/effects/ParticleSystem.h"
@@ -162,13 +163,21 @@ void ViewDisplay::ShowNextGroup(unsigned chain) {
         return;
     }
     engine::Ref<ViewDisplay> self(this);
-    auto next = [self, chain] {
+    if (playNextGroupWhenFinish) {
+        last.OnEnd([self, chain] {
+            if (ViewDisplay* v = self.Get()) v->ShowNextGroup(chain);
+        });
+        return;
+    }
+    // At the tween's start, or at its end when it never starts (killed or its object destroyed in
+    // its delay): the chain goes on once either way.
+    auto handedOn = std::make_shared<bool>(false);
+    auto next = [self, chain, handedOn] {
+        if (*handedOn) return;
+        *handedOn = true;
         if (ViewDisplay* v = self.Get()) v->ShowNextGroup(chain);
     };
-    if (playNextGroupWhenFinish)
-        last.OnKill(next);
-    else
-        last.OnStart(next);
+    last.OnStart(next).OnEnd(next);
 }
 
 void ViewDisplay::ShowEnd() {
@@ -206,7 +215,7 @@ void ViewDisplay::HideNextGroup(unsigned chain) {
     }
     if (last) {
         engine::Ref<ViewDisplay> self(this);
-        last.OnKill([self, chain] {
+        last.OnEnd([self, chain] {
             if (ViewDisplay* v = self.Get()) v->HideNextGroup(chain);
         });
     } else {

@@ -4,7 +4,9 @@
 // "moveright", "spring", otherwise scale). A show brings the groups in first to last, a group's
 // objects `delayTimeCoefficient` (0.25 s) apart, the next group starting when the previous group's
 // last object starts (or, with `playNextGroupWhenFinish`, finishes); a hide takes them out last to
-// first. There is no request queue: a show during a hide, or a hide during a show, stops the
+// first. A tween the chain waits on hands on however it ends, also when its object is destroyed
+// (a show waiting on a start hands on at the end of a tween that never started). There is no
+// request queue: a show during a hide, or a hide during a show, stops the
 // running chain and starts the new one from its start.
 #pragma once
 

@@ -178,8 +178,9 @@ void ViewItemDisplay::Show(float delayOffset) {
     if (!tweeners.empty() && tweeners.back()) {
         unsigned serial = animSerial_;
         engine::Ref<ViewItemDisplay> self(this);
-        // Any end of the tween (completed, or killed by someone else) ends the show.
-        tweeners.back().OnKill([self, serial] {
+        // Any end of the tween (completed, killed by someone else, or its item destroyed) ends
+        // the show, so the queue never waits on a tween that is gone.
+        tweeners.back().OnEnd([self, serial] {
             ViewItemDisplay* v = self.Get();
             if (v && v->animSerial_ == serial) v->End();
         });
@@ -230,7 +231,7 @@ void ViewItemDisplay::Hide(float delayOffset) {
     if (!tweeners.empty() && tweeners.back()) {
         unsigned serial = animSerial_;
         engine::Ref<ViewItemDisplay> self(this);
-        tweeners.back().OnKill([self, serial] {
+        tweeners.back().OnEnd([self, serial] {
             ViewItemDisplay* v = self.Get();
             if (v && v->animSerial_ == serial) v->HideEnd();
         });

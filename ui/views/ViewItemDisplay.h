@@ -4,7 +4,8 @@
 // plays an appearance sound and raises `finishDelegate` when an animated show or hide ends.
 //
 // Requests: Show() and Hide() are queued. While an animation runs, further requests collapse to the
-// latest one, which runs when the animation ends. A request whose records make no tween finishes at
+// latest one, which runs when the animation ends: however its last tween ends (completed, killed by
+// another component, or its item destroyed). A request whose records make no tween finishes at
 // once. ShowImmediately() and HideImmediately() end a running animation and drop the queued request.
 //
 // Hide() also deactivates the object 1.5 s later (scaled) when `ChangeGOActive` is set and the view

@@ -161,6 +161,47 @@ TEST_F(SequenceTest, AChildWhoseTargetIsDestroyedIsSkipped) {
     EXPECT_EQ(tr->localPosition().x, 10);
 }
 
+TEST_F(SequenceTest, ChildrenAndSequencesReportTheirEndHoweverTheyEnd) {
+    // A child whose target is destroyed reports its end when the sequence finds it gone; the
+    // sequence goes on and reports its own end after its completion.
+    GameObject* doomed = GameObject::Create("doomed");
+    Tweens::NewSequence()
+        .Append(Tweens::LocalMoveX(doomed->transform(), 10, 1).OnEnd(Note("doomed end")))
+        .Join(Tweens::LocalMoveX(tr, 10, 1).OnEnd(Note("child end")))
+        .OnComplete(Note("seq complete"))
+        .OnEnd(Note("seq end"));
+    t.Step(0.5f);
+    DestroyImmediate(doomed);
+    t.Step(0.25f);
+    EXPECT_EQ(events, "doomed end;");
+    t.Step(0.5f);
+    EXPECT_EQ(events, "doomed end;seq complete;child end;seq end;");
+
+    // Killing a sequence ends its children without their completion, but they report the end.
+    events.clear();
+    Sequence killed = Tweens::NewSequence()
+                          .Append(Tweens::LocalMoveX(tr, 0, 1).OnComplete(Note("child complete")).OnEnd(Note("child end")))
+                          .OnKill(Note("seq kill"))
+                          .OnEnd(Note("seq end"));
+    t.Step(0.5f);
+    killed.Kill();
+    EXPECT_EQ(events, "child end;seq kill;seq end;");
+
+    // A sequence whose own target is destroyed ends silently but for its end and its children's.
+    events.clear();
+    GameObject* holder = GameObject::Create("holder");
+    Tweens::NewSequence()
+        .Append(Tweens::LocalMoveX(tr, 5, 1).OnEnd(Note("child end")))
+        .SetTarget(holder)
+        .OnComplete(Note("seq complete"))
+        .OnEnd(Note("seq end"));
+    t.Step(0.5f);
+    DestroyImmediate(holder);
+    t.StepFrames(3);
+    EXPECT_EQ(events, "child end;seq end;");
+    EXPECT_EQ(Tweens::TotalActive(), 0);
+}
+
 TEST_F(SequenceTest, ASequenceWithATargetIsKilledByItsTarget) {
     Sequence seq = Tweens::NewSequence().Append(Tweens::LocalMoveX(tr, 10, 1)).SetTarget(tr);
     EXPECT_TRUE(Tweens::IsTweening(tr));

@@ -228,6 +228,54 @@ TEST_F(TweenTest, ATweenOnADestroyedObjectEndsSilently) {
     EXPECT_EQ(Tweens::TotalActive(), 0);
 }
 
+TEST_F(TweenTest, OnEndRunsOnceLastHoweverTheTweenEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(Tween&, GameObject*)> end;  // ends the tween (or lets it end)
+        const char* events;
+    };
+    const Case cases[] = {
+        {"runs to its end", [](Tween&, GameObject*) {}, "complete;kill;end;"},
+        {"killed", [](Tween& tw, GameObject*) { tw.Kill(); }, "kill;end;"},
+        {"killed with completion", [](Tween& tw, GameObject*) { tw.Kill(true); }, "complete;kill;end;"},
+        {"killed by target", [](Tween&, GameObject* g) { Tweens::Kill(g->transform(), false); }, "kill;end;"},
+        {"target destroyed at once", [](Tween&, GameObject* g) { DestroyImmediate(g); }, "end;"},
+        {"target destroyed at the frame's end", [](Tween&, GameObject* g) { Destroy(g); }, "end;"},
+        {"target destroyed, then completed", [](Tween& tw, GameObject* g) {
+             DestroyImmediate(g);
+             tw.Complete();
+         }, "end;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        GameObject* g = GameObject::Create("g");
+        Tween tw = Tweens::LocalMoveX(g->transform(), 10, 1)
+                       .OnComplete(Note("complete"))
+                       .OnKill(Note("kill"))
+                       .OnEnd(Note("end"));
+        t.Step(0.25f);
+        c.end(tw, g);
+        t.StepFrames(90);
+        EXPECT_EQ(events, c.events);
+        EXPECT_FALSE(tw.IsActive());
+        tw.Kill(true);  // after the end: nothing more
+        EXPECT_EQ(events, c.events);
+    }
+
+    // A kept tween has not ended at its end: OnEnd waits for the kill.
+    events.clear();
+    Tween kept = Tweens::LocalMoveX(tr, 10, 1).SetAutoKill(false).OnComplete(Note("complete")).OnEnd(Note("end"));
+    t.Step(2);
+    EXPECT_EQ(events, "complete;");
+    kept.Kill();
+    EXPECT_EQ(events, "complete;end;");
+
+    // An end callback that throws is logged like the others.
+    Tweens::LocalMoveX(tr, 0, 1).OnEnd([] { throw std::runtime_error("end went wrong"); }).Kill();
+    EXPECT_TRUE(t.LogContains("end went wrong", LogLevel::Error));
+}
+
 // ---------------------------------------------------------------- time
 
 TEST_F(TweenTest, SpeedFactorKeepsRealTimeLengthAtTinyTimeScale) {
