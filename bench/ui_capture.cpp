@@ -39,7 +39,8 @@ void TextScreen(Engine& e) {
         auto* text = g->AddComponent<Text>();
         text->SetFontSize(40);
         text->SetColor({0.1f, 0.1f, 0.3f, 1});
-        text->SetText(i % 2 ? "Loading... the map 加载地图 开始游戏 Start!  abc" : "Hello, world: 你好世界 0123456789 ABCDEFGHIJ");
+        text->SetText(i % 2 ? "Loading... the map 加载地图 开始游戏 Start!  abc"
+                            : "Hello, world: 你好世界 0123456789 ABCDEFGHIJ");
     }
     e.Step(1.0f / 60.0f);
 }

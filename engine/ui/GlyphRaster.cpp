@@ -157,9 +157,8 @@ const GlyphBitmap* GlyphRaster::Render(uint32_t glyph, int pixelWidth, int pixel
     // A negative pitch means the rows are stored from the bottom up.
     const int pitch = src.pitch;
     for (int row = 0; row < b.height; ++row) {
-        const unsigned char* line =
-            pitch >= 0 ? src.buffer + static_cast<ptrdiff_t>(row) * pitch
-                       : src.buffer + static_cast<ptrdiff_t>(b.height - 1 - row) * -pitch;
+        const unsigned char* line = pitch >= 0 ? src.buffer + static_cast<ptrdiff_t>(row) * pitch
+                                               : src.buffer + static_cast<ptrdiff_t>(b.height - 1 - row) * -pitch;
         std::copy(line, line + b.width, b.coverage.begin() + static_cast<ptrdiff_t>(row) * b.width);
     }
     if (impl_->bytes + b.coverage.size() > kCacheBytes) {
@@ -200,9 +199,8 @@ bool PaintGlyph(UIPaintContext& ctx, const RectTransform& rt, const CharacterCel
     }
     // Very large glyphs are rasterised smaller and stretched.
     const float shrink = std::min(1.0f, GlyphRaster::kMaxPixelSize / std::max(emW, emH));
-    const GlyphBitmap* bitmap =
-        raster.Render(glyph, std::max(1, static_cast<int>(std::lround(emW * shrink))),
-                      std::max(1, static_cast<int>(std::lround(emH * shrink))));
+    const GlyphBitmap* bitmap = raster.Render(glyph, std::max(1, static_cast<int>(std::lround(emW * shrink))),
+                                              std::max(1, static_cast<int>(std::lround(emH * shrink))));
     if (!bitmap) return false;
     if (bitmap->width == 0 || bitmap->height == 0) return true;  // a blank glyph
 

@@ -60,7 +60,7 @@ void PaintLabel(UIPaintContext& ctx, const Image& image, float groupAlpha) {
     if (alpha <= 0 || !rt || name.empty()) return;
     const Rect r = rt->rect();
     if (r.width == 0 || r.height == 0) return;
-    // Local units per screen pixel along the rectangle's sides.
+    // Screen pixels per local unit along the rectangle's sides.
     auto toScreen = [&](float x, float y) {
         return RectTransformUtility::WorldToScreenPoint(ctx.camera, rt->TransformPoint({x, y, 0}));
     };

@@ -173,9 +173,10 @@ TEST(GlyphText, CodePointsOfUtf8) {
         std::string text;
         char32_t expected;
     };
-    for (const Case& c : {Case{"A", U'A'}, Case{"\xC3\xA9", 0xE9}, Case{"加", 0x52A0}, Case{"\xF0\x9F\x98\x80", 0x1F600},
-                          Case{"\xE5\x8A", 0xFFFD}, Case{"\xE5\x8Ax", 0xFFFD}, Case{"\xC0\xAF", 0xFFFD},
-                          Case{"\xED\xA0\x80", 0xFFFD}, Case{"\xF4\x90\x80\x80", 0xFFFD}, Case{"\xFF", 0xFFFD}})
+    for (const Case& c :
+         {Case{"A", U'A'}, Case{"\xC3\xA9", 0xE9}, Case{"加", 0x52A0}, Case{"\xF0\x9F\x98\x80", 0x1F600},
+          Case{"\xE5\x8A", 0xFFFD}, Case{"\xE5\x8Ax", 0xFFFD}, Case{"\xC0\xAF", 0xFFFD}, Case{"\xED\xA0\x80", 0xFFFD},
+          Case{"\xF4\x90\x80\x80", 0xFFFD}, Case{"\xFF", 0xFFFD}})
         EXPECT_EQ(CodePointAt(c.text, 0), c.expected) << c.text;
 }
 
@@ -188,8 +189,9 @@ TEST_F(GlyphCaptureTest, TextsDrawTheirGlyphsInTheirCellsInTheirColour) {
         Color colour;
         Color background;
     };
-    for (const Case& c : {Case{"Loading...", Color::white(), Color::black()}, Case{"加载", Color::white(), Color::black()},
-                          Case{"Loading...", {1, 0, 0, 0.5f}, Color::blue()}, Case{"加载", {1, 0, 0, 0.5f}, Color::blue()}}) {
+    for (const Case& c :
+         {Case{"Loading...", Color::white(), Color::black()}, Case{"加载", Color::white(), Color::black()},
+          Case{"Loading...", {1, 0, 0, 0.5f}, Color::blue()}, Case{"加载", {1, 0, 0, 0.5f}, Color::blue()}}) {
         SCOPED_TRACE(c.text);
         // Font size 40: cells 20 wide and 40 tall from x 10, between y 40 and 80.
         Text* text = MakeText(c.text, 40, {0, 0}, {300, 40}, c.colour);
@@ -249,7 +251,8 @@ TEST_F(GlyphCaptureTest, ScaledAndCameraTextsLookLikeTextsOfThatSize) {
     auto* canvas = root->GetComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(cam);
-    const std::vector<Color32>& viaCamera = ScreenCapture::CaptureScreenshotAsTexture(Color::black())->Pixels();
+    auto camShot = ScreenCapture::CaptureScreenshotAsTexture(Color::black());
+    const std::vector<Color32>& viaCamera = camShot->Pixels();
     int differing = 0;
     for (size_t i = 0; i < viaCamera.size(); ++i) differing += viaCamera[i] != expected->Pixels()[i];
     EXPECT_LE(differing, 8);  // the camera's arithmetic may move a pixel centre across an edge
@@ -273,7 +276,8 @@ TEST_F(GlyphCaptureTest, UnusableFontFilesGiveBoxesAndOneWarning) {
     for (const std::filesystem::path& font : {dir / "missing.ttf", dir / "notes.ttf", dir}) {
         SCOPED_TRACE(font.string());
         ScreenCapture::settings().fontFile = font.string();
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(ScreenCapture::CaptureScreenshotAsTexture(Color::black())->Pixels(), boxes->Pixels());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(ScreenCapture::CaptureScreenshotAsTexture(Color::black())->Pixels(), boxes->Pixels());
         EXPECT_EQ(t.LogCount("cannot use the font file \"" + font.string() + "\"", LogLevel::Warning), 1u);
     }
     std::filesystem::remove_all(dir);
