@@ -3,7 +3,8 @@
 # prints the command to run).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
-          libpng-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev)
+          libpng-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libfreetype-dev
+          fonts-wqy-microhei)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/GlyphRaster.h"
 #include "engine/ui/UIPaint.h"
 
 namespace engine {
@@ -75,10 +76,7 @@ void Text::Paint(UIPaintContext& ctx, float alpha) const {
         for (size_t i = 0; i < l.size(); ++i) {
             unsigned char ch = static_cast<unsigned char>(l[i]);
             if (IsContinuation(ch)) continue;
-            if (ch != ' ' && ch != '\t') {
-                Rect box{x + cell * 0.1f, yTop - lineH * 0.85f, cell * 0.8f, lineH * 0.7f};
-                ctx.Fill(*rt, box, [&](float, float) { return c; });
-            }
+            if (ch != ' ' && ch != '\t') PaintCharacter(ctx, *rt, {x, yTop, cell, lineH}, CodePointAt(l, i), c);
             x += cell;
         }
         ++line;

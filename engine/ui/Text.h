@@ -3,7 +3,8 @@
 // broken only at '\n' (no wrapping), so
 //   preferredWidth  = fontSize * 0.5 * (characters in the longest line)
 //   preferredHeight = fontSize * (number of lines)   (0 for an empty text)
-// A capture draws each visible character as a filled box in the text colour (see ScreenCapture).
+// A capture draws each visible character's glyph inside its cell in the text colour, or a filled box
+// when there is no font (see ScreenCapture and GlyphRaster).
 #pragma once
 
 #include <string>

@@ -12,10 +12,12 @@
 namespace engine {
 
 class Camera;
+class GlyphRaster;
 
 struct UIPaintContext {
     Texture2D& target;
     const Camera* camera = nullptr;  // the camera of the canvas being drawn (nullptr: overlay)
+    GlyphRaster* glyphs = nullptr;   // the font texts draw their glyphs with (nullptr: boxes)
 
     // Blends `c` (straight alpha) over the pixel.
     void Blend(int x, int y, Color c) {
