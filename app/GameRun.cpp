@@ -168,6 +168,7 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
     std::vector<ActionPlayer::Action> actions;
     for (const ScriptPress& p : script)
         actions.push_back({std::max<int64_t>(1, FrameAt(p.time)), p, !options.script.has_value()});
+    engine::ScreenCapture::settings().labels = options.labels;
     std::vector<ScreenShot> shots = options.shots;
     std::stable_sort(shots.begin(), shots.end(),
                      [](const ScreenShot& a, const ScreenShot& b) { return FrameAt(a.time) < FrameAt(b.time); });

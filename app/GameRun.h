@@ -30,6 +30,7 @@ struct GameRunOptions {
     // Without a script the run taps the start button ("StartBtn") at 2 s, when there is one.
     std::optional<std::vector<ScriptPress>> script;
     std::vector<ScreenShot> shots;
+    bool labels = false;  // captures write each placeholder sprite's object name on it
 };
 
 // Exit statuses of a run.

@@ -26,7 +26,7 @@ std::string SceneList() {
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--shot T FILE]... [--help]\n"
+                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--shot T FILE]... [--labels] [--help]\n"
                  "\n"
                  "Runs the sample content headless in frames of 1/60 s and prints the log on standard error,\n"
                  "one line an entry: \"[<frame> <level>] <text>\", level info, warning or error (frame 0 is the\n"
@@ -38,6 +38,7 @@ void Usage(std::FILE* to) {
                  "                  at 2 s\n"
                  "  --shot T FILE   write the screen as a 1920 x 1080 PNG to FILE after the frame of T seconds\n"
                  "                  (at 0: the first scene as loaded; the folder must exist); may be repeated\n"
+                 "  --labels        captures write each placeholder sprite's object name on it\n"
                  "  --help          print this and exit\n"
                  "\n"
                  "A time of T seconds falls on frame round(60 x T): a press at 2 s is made in frame 120 (one\n"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
             std::string error;
             if (!app::ParseScript(file, presses, error)) return Fail(std::string(path) + ": " + error);
             options.script = std::move(presses);
+        } else if (a == "--labels") {
+            options.labels = true;
         } else if (a == "--shot" && i + 2 < argc) {
             app::ScreenShot shot;
             if (!ParseSeconds(argv[++i], shot.time)) return Fail("--shot needs a time in seconds, 0 or more, then a file");

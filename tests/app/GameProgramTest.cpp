@@ -112,6 +112,17 @@ TEST(GameProgram, ARunPrintsItsFramesAndKeepsItsFilesInItsAppFolder) {
     EXPECT_TRUE(std::filesystem::exists(folder / "elsewhere" / "data" / "PlayerPrefs.sqlite"));
 }
 
+TEST(GameProgram, LabelsWriteTheSpriteNamesOnCapturesOnlyWhenAsked) {
+    testsupport::TempFolder folder("game-program");
+    for (const char* name : {"a.png", "b.png"})
+        ASSERT_EQ(RunGameProgram(folder.path(), {"--seconds", "0", "--shot", "0", name}).status, 0);
+    ASSERT_EQ(RunGameProgram(folder.path(), {"--seconds", "0", "--labels", "--shot", "0", "c.png"}).status, 0);
+    const std::string a = ReadFile(folder / "a.png"), b = ReadFile(folder / "b.png"), c = ReadFile(folder / "c.png");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);  // captures are repeatable
+    EXPECT_NE(a, c);  // the labels change the picture
+}
+
 TEST(GameProgram, ACaptureNotWrittenExitsWith1) {
     testsupport::TempFolder folder("game-program");
     struct Row {
