@@ -231,8 +231,8 @@ TEST_F(Web_, APictureDownloadFillsATexture) {
 
 TEST_F(Web_, AServerThatNeverAnswersTimesOutWhileFramesGoOn) {
     SilentServer silent;
-    Web::settings().connectTimeout = 0.3f;
-    Web::settings().timeout = 0.4f;
+    Web::SetConnectTimeout(0.3f);
+    Web::SetTimeout(0.4f);
     const int64_t startFrame = Time::frameCount();
     const auto start = Clock::now();
     auto r = Web::Get(silent.Url());
@@ -264,7 +264,7 @@ TEST_F(Web_, RefusedConnectionsAndOtherProtocolsFailFast) {
 }
 
 TEST_F(Web_, AnAnswerOverTheSizeLimitIsRefused) {
-    Web::settings().maxBodyBytes = 5;
+    Web::SetMaxBodyBytes(5);
     auto r = Web::Get(server->Url("/hello"));
     ASSERT_TRUE(Finish(r));
     EXPECT_EQ(r->result(), WebResult::DataProcessingError);
@@ -317,7 +317,7 @@ TEST_F(Web_, BlockingGetReturnsTheWholeAnswer) {
     EXPECT_EQ(missing.text, "no such page");
 
     SilentServer silent;
-    Web::settings().timeout = 0.3f;
+    Web::SetTimeout(0.3f);
     const auto start = Clock::now();
     auto dead = Web::GetBlocking(silent.Url());
     EXPECT_EQ(dead.result, WebResult::ConnectionError);
