@@ -106,19 +106,29 @@ int PrefsStore::Open(const std::string& path, std::string& error) {
         text += columns > 0 && values[0] ? values[0] : "";
         return 0;
     };
-    // The app holds the file alone while it runs: with the lock taken before WAL is entered, SQLite
-    // keeps the log index in memory (no "-shm" file) and takes no file locks per call.
+    // The app holds the file alone while it runs: with the lock taken before WAL is entered (or a WAL
+    // file first read), SQLite keeps the log index in memory (no "-shm" file) and takes no file locks
+    // per call. Nothing is written before the file is known to be sound and of this store's layout,
+    // so a file that is refused stays byte for byte as it was.
+    if ((rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc, sqlite3_errmsg(db_));
+    if ((rc = sqlite3_exec(db_, "PRAGMA quick_check", firstColumn, &check, nullptr)) != SQLITE_OK)
+        return fail(rc, sqlite3_errmsg(db_));
+    if (check != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check);
+    if (sqlite3_table_column_metadata(db_, "main", "prefs", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs WHERE 0", -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (rc != SQLITE_OK) return fail(rc, std::string("another table layout: ") + sqlite3_errmsg(db_));
+    }
     const char* setup[] = {
-        "PRAGMA locking_mode=EXCLUSIVE",
         "PRAGMA journal_mode=WAL",
         "PRAGMA synchronous=NORMAL",
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
     };
     for (const char* sql : setup)
         if ((rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
-    if ((rc = sqlite3_exec(db_, "PRAGMA quick_check", firstColumn, &check, nullptr)) != SQLITE_OK)
-        return fail(rc, sqlite3_errmsg(db_));
-    if (check != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check);
     struct {
         sqlite3_stmt** out;
         const char* sql;
