@@ -10,6 +10,7 @@
 
 #include "AllocationProbe.h"
 #include "FilesTestFolder.h"
+#include "TestPictures.h"
 #include "engine/io/Files.h"
 #include "engine/io/Png.h"
 
@@ -207,33 +208,6 @@ TEST(Png, FileErrorsAreReportedWithThePath) {
 }
 
 
-void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
-    uint8_t head[8];
-    Put32(head, static_cast<uint32_t>(data.size()));
-    std::memcpy(head + 4, type, 4);
-    out.insert(out.end(), head, head + 8);
-    out.insert(out.end(), data.begin(), data.end());
-    uint32_t crc = Crc(out.data() + out.size() - data.size() - 4, data.size() + 4);
-    uint8_t tail[4];
-    Put32(tail, crc);
-    out.insert(out.end(), tail, tail + 4);
-}
-
-// A valid header declaring w x h RGBA pixels, then an empty compressed stream: about 70 bytes that
-// promise any size and hold no pixel.
-std::vector<uint8_t> HeaderOnly(uint32_t w, uint32_t h) {
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<uint8_t> ihdr(13, 0);
-    Put32(&ihdr[0], w);
-    Put32(&ihdr[4], h);
-    ihdr[8] = 8;  // bits
-    ihdr[9] = 6;  // RGBA
-    Chunk(out, "IHDR", ihdr);
-    Chunk(out, "IDAT", {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});
-    Chunk(out, "IEND", {});
-    return out;
-}
-
 // libpng's full writer, for forms the simplified one cannot make (interlaced, 16 bits). Rows top-down.
 std::vector<uint8_t> WriteFull(int w, int h, int colourType, int depth, int interlace, const std::vector<uint8_t>& rows) {
     std::vector<uint8_t> out;
@@ -272,8 +246,8 @@ void SparseFile(const std::string& path, off_t size) {
 
 TEST(PngLimits, ADeclaredSizeOverThePixelCapIsRefusedWithoutALargeAllocation) {
     TempDir dir;
-    const auto tiny = HeaderOnly(8192, 8192);
-    EXPECT_LT(tiny.size(), 80u);
+    const auto tiny = iotest::HeaderOnlyPng(8192, 8192);
+    EXPECT_LT(tiny.size(), 70u);
     std::ofstream(dir.path / "tiny.png", std::ios::binary).write(reinterpret_cast<const char*>(tiny.data()), tiny.size());
 
     iotest::AllocationProbe::Reset();
@@ -294,7 +268,7 @@ TEST(PngLimits, ADeclaredSizeOverThePixelCapIsRefusedWithoutALargeAllocation) {
                  {16384, 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        auto d = Png::Decode(HeaderOnly(c.w, c.h));
+        auto d = Png::Decode(iotest::HeaderOnlyPng(c.w, c.h));
         EXPECT_FALSE(d.ok());  // no pixels in any of them
         EXPECT_EQ(d.error.find("too large") != std::string::npos, c.refused) << d.error;
     }
