@@ -2,7 +2,7 @@
 # Builds the fuzz harnesses of tests/fuzz with clang, libFuzzer, AddressSanitizer and UBSan (in
 # build/fuzz, apart from the gcc builds) and runs each for the given seconds (10 by default), starting
 # from its seed corpus in tests/fuzz/corpus/<name>. Inputs found on the way go to a scratch folder;
-# a crash leaves its input in build/fuzz/artifacts and fails the script.
+# a crash leaves its input in build/fuzz/artifacts and fails the script. JOBS limits the build's jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
@@ -19,7 +19,7 @@ for name in json png script; do
   echo "== fuzz_$name for ${seconds} s"
   # -malloc_limit_mb: any single allocation over 128 MiB is a fault (the largest picture is 64 MiB).
   status=0
-  "$dir/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=128 \
+  "$dir/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=128 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$dir/artifacts/$name-" \
     "$scratch" "tests/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
   rm -rf "$scratch"

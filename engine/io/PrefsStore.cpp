@@ -66,9 +66,10 @@ PrefsStore::PrefsStore() {
         int rc = IsFolder(*file) ? SQLITE_NOTADB : Open(*file, error);
         if (rc == SQLITE_OK) return;
         Log::Error("PlayerPrefs: cannot use the database " + *file + ": " + error);
-        if (!IsDamage(rc) && PathExists(*file))
-            Log::Error("PlayerPrefs: the database " + *file + " is left untouched; it is used again at the next start");
-        if (IsDamage(rc) && PathExists(*file)) {
+        if (!IsDamage(rc)) {
+            if (PathExists(*file))
+                Log::Error("PlayerPrefs: the database " + *file + " is left untouched; it is used again at the next start");
+        } else if (PathExists(*file)) {
             std::string aside = SetAside(*file);
             if (!aside.empty()) {
                 Log::Error("PlayerPrefs: the damaged database was set aside as " + aside + "; starting a fresh store");
