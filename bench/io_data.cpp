@@ -1,4 +1,4 @@
-// Costs of the preference store and the JSON serialiser.
+// Costs of the preference store, the JSON serialiser and the JSON reader.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -97,5 +97,24 @@ void BM_JsonRecordRoundTrip(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_JsonRecordRoundTrip);
+
+// An 80,000-key object of about 850 KB, the shape that made an ordered map quadratic (every insert
+// scanned the keys before it). Aim: under 50 ms, growing linearly with the text.
+std::string ManyKeys(int n) {
+    std::string text = "{";
+    for (int i = 0; i < n; ++i) {
+        if (i) text += ',';
+        text += "\"k" + std::to_string((i * 7919) % n) + "\":" + std::to_string(i % 100);
+    }
+    return text + "}";
+}
+
+void BM_JsonParseManyKeys(benchmark::State& s) {
+    const std::string text = ManyKeys(static_cast<int>(s.range(0)));
+    for (auto _ : s) benchmark::DoNotOptimize(JsonNode::Parse(text));
+    s.SetBytesProcessed(static_cast<int64_t>(s.iterations() * text.size()));
+    s.counters["text_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_JsonParseManyKeys)->Arg(20000)->Arg(80000)->Arg(320000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

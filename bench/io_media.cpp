@@ -1,6 +1,11 @@
 // PNG encoding and decoding of a full-screen (1920x1080) RGBA picture.
 #include <benchmark/benchmark.h>
 
+#include <png.h>
+
+#include <cstring>
+#include <vector>
+
 #include "engine/io/Png.h"
 
 using namespace engine;
@@ -54,5 +59,24 @@ void BM_PngDecode1080p(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 1920 * 1080 * 4);
 }
 BENCHMARK(BM_PngDecode1080p)->Unit(benchmark::kMillisecond);
+
+// For comparison: libpng's simplified reader into a buffer of the same size, as the decoder once was
+// (it now reads through row pointers, after checking the declared size against the pixel cap).
+void BM_PngDecodeSimplifiedReader1080p(benchmark::State& state) {
+    const auto png = Png::Encode(Picture()).bytes;
+    for (auto _ : state) {
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) state.SkipWithError("header");
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) state.SkipWithError("data");
+        png_image_free(&image);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 1920 * 1080 * 4);
+}
+BENCHMARK(BM_PngDecodeSimplifiedReader1080p)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "engine/io/JsonObjectMap.h"
 
 namespace engine {
 
@@ -114,9 +115,8 @@ JsonNode JsonNode::operator[](std::string_view key) const {
 JsonNode JsonNode::operator[](int index) const {
     if (!value_ || index < 0 || index >= Count()) return {};
     if (value_->is_array()) return Child(&(*value_)[static_cast<size_t>(index)]);
-    auto it = value_->begin();
-    std::advance(it, index);
-    return Child(&*it);
+    const auto& members = value_->get_ref<const JsonValue::object_t&>();
+    return Child(&members.begin()[index].second);
 }
 
 bool JsonNode::HasKey(std::string_view key) const { return value_ && value_->is_object() && value_->contains(key); }

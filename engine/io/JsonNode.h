@@ -2,7 +2,9 @@
 // text gives an empty tree (with an error log line), and a missing key, an index out of range or any
 // step from an empty node gives an empty node, so `reply["data"]["list"][0]["name"].Text()` is safe.
 //
-// Object members keep the order of the text (a repeated key keeps its first place and its last value).
+// Object members keep the order of the text (a repeated key keeps its first place and its last value);
+// a key is found through a hash index and a member by position directly, so parsing and walking are
+// linear in the text.
 // Numbers with a fraction or an exponent are held as 32-bit floats, whole numbers as 64-bit integers.
 // Text nested deeper than JsonNode::kMaxDepth levels is refused as malformed.
 #pragma once
@@ -18,7 +20,9 @@
 namespace engine {
 
 namespace detail {
-using JsonValue = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+template <class Key, class T, class IgnoredLess, class Allocator>
+struct JsonObjectMap;  // JsonObjectMap.h: members in text order, found through a hash index
+using JsonValue = nlohmann::basic_json<JsonObjectMap, std::vector, std::string, bool, std::int64_t,
                                        std::uint64_t, float>;
 struct JsonLeaf;
 }  // namespace detail

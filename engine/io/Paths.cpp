@@ -41,7 +41,7 @@ void Paths::SetTemporaryCachePath(std::string folder) { Settings().cache = std::
 void Paths::SetStreamingAssetsPath(std::string folder) { Settings().streaming = std::move(folder); }
 
 bool Paths::IsSafeName(std::string_view name) {
-    return !name.empty() && name != "." && name.find("..") == std::string_view::npos &&
+    return !name.empty() && name.size() <= kMaxNameBytes && name != "." && name.find("..") == std::string_view::npos &&
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
@@ -50,7 +50,8 @@ std::optional<std::string> Paths::PathInFolder(std::string_view folder, std::str
         // The name may hold a NUL or control bytes: show its length rather than cut the line.
         std::string shown(name.substr(0, name.find('\0')));
         Log::Error("Refused file name \"" + shown + "\" (" + std::to_string(name.size()) +
-                   " bytes): a name may not be empty or hold '/', '\\', \"..\" or NUL");
+                   " bytes): a name may not be empty, longer than " + std::to_string(kMaxNameBytes) +
+                   " bytes or hold '/', '\\', \"..\" or NUL");
         return std::nullopt;
     }
     std::string path(folder);

@@ -7,6 +7,7 @@
 // when it is missing (the streaming folder is only read, so it is never created).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,12 @@ struct Paths {
     static void SetTemporaryCachePath(std::string folder);
     static void SetStreamingAssetsPath(std::string folder);
 
+    // The longest name accepted: a file system's 255 bytes less the room the atomic write needs for
+    // its temporary name beside the file (see Files.h), so every accepted name can be written.
+    static constexpr size_t kMaxNameBytes = 255 - 27;
+
     // Whether a name from game data can be used as a file name inside a folder: not empty, not ".",
-    // no "..", no '/' or '\\', no NUL byte.
+    // no "..", no '/' or '\\', no NUL byte, at most kMaxNameBytes bytes.
     static bool IsSafeName(std::string_view name);
     // "<folder>/<name>" when the name is safe; otherwise nothing, with an error log line.
     static std::optional<std::string> PathInFolder(std::string_view folder, std::string_view name);

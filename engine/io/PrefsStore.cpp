@@ -26,10 +26,17 @@ bool PathExists(const std::string& p) {
     return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
 }
 
-// Errors that say the file is fine but busy or the machine short of something: never set aside.
-bool IsTransient(int rc) {
+// Only SQLite's word that the file is not a database or is corrupt marks it as damaged. Anything else
+// (a read-only folder or file, an I/O error, a failed open, busy, locked, out of memory, disk full,
+// another table layout) says nothing against the player's data: the file is left as it is.
+bool IsDamage(int rc) {
     int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM || primary == SQLITE_FULL;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool IsFolder(const std::string& p) {
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(p, ec));
 }
 
 // Binds a text parameter by length (keys and values may hold any bytes, NUL included).
@@ -54,11 +61,15 @@ std::string PrefsStore::fileName() { return FileNameSetting().empty() ? kDefault
 
 PrefsStore::PrefsStore() {
     if (auto file = Paths::PathInFolder(Paths::persistentDataPath(), fileName())) {
-        std::string error;
-        int rc = Open(*file, error);
+        std::string error = "a folder is in its place";
+        // A folder under the name is certainly not a database; setting it aside loses nothing.
+        int rc = IsFolder(*file) ? SQLITE_NOTADB : Open(*file, error);
         if (rc == SQLITE_OK) return;
         Log::Error("PlayerPrefs: cannot use the database " + *file + ": " + error);
-        if (!IsTransient(rc) && PathExists(*file)) {
+        if (!IsDamage(rc)) {
+            if (PathExists(*file))
+                Log::Error("PlayerPrefs: the database " + *file + " is left untouched; it is used again at the next start");
+        } else if (PathExists(*file)) {
             std::string aside = SetAside(*file);
             if (!aside.empty()) {
                 Log::Error("PlayerPrefs: the damaged database was set aside as " + aside + "; starting a fresh store");
@@ -68,6 +79,7 @@ PrefsStore::PrefsStore() {
         }
     }
     Log::Error("PlayerPrefs: preferences are kept in memory only for this run");
+    memoryOnly_ = true;
     std::string error;
     if (Open(kMemory, error) != SQLITE_OK) Log::Error("PlayerPrefs: no store at all: " + error);
 }
@@ -83,6 +95,9 @@ int PrefsStore::Open(const std::string& path, std::string& error) {
         return code == SQLITE_OK ? SQLITE_CORRUPT : code;
     };
     if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    // SQLite opens a file it may not write read-only, silently; the store needs to write.
+    if (path != kMemory && sqlite3_db_readonly(db_, "main") == 1)
+        return fail(SQLITE_READONLY, "the file or its folder is read-only");
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 1000);
     std::string check;
@@ -92,19 +107,29 @@ int PrefsStore::Open(const std::string& path, std::string& error) {
         text += columns > 0 && values[0] ? values[0] : "";
         return 0;
     };
-    // The app holds the file alone while it runs: with the lock taken before WAL is entered, SQLite
-    // keeps the log index in memory (no "-shm" file) and takes no file locks per call.
+    // The app holds the file alone while it runs: with the lock taken before WAL is entered (or a WAL
+    // file first read), SQLite keeps the log index in memory (no "-shm" file) and takes no file locks
+    // per call. Nothing is written before the file is known to be sound and of this store's layout,
+    // so a file that is refused stays byte for byte as it was.
+    if ((rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc, sqlite3_errmsg(db_));
+    if ((rc = sqlite3_exec(db_, "PRAGMA quick_check", firstColumn, &check, nullptr)) != SQLITE_OK)
+        return fail(rc, sqlite3_errmsg(db_));
+    if (check != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check);
+    if (sqlite3_table_column_metadata(db_, "main", "prefs", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs WHERE 0", -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (rc != SQLITE_OK) return fail(rc, std::string("another table layout: ") + sqlite3_errmsg(db_));
+    }
     const char* setup[] = {
-        "PRAGMA locking_mode=EXCLUSIVE",
         "PRAGMA journal_mode=WAL",
         "PRAGMA synchronous=NORMAL",
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
     };
     for (const char* sql : setup)
         if ((rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
-    if ((rc = sqlite3_exec(db_, "PRAGMA quick_check", firstColumn, &check, nullptr)) != SQLITE_OK)
-        return fail(rc, sqlite3_errmsg(db_));
-    if (check != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check);
     struct {
         sqlite3_stmt** out;
         const char* sql;
@@ -155,9 +180,16 @@ bool PrefsStore::Run(sqlite3_stmt* s, std::string_view key, const char* what) {
     return false;
 }
 
+void PrefsStore::ReportNotKept(std::string_view key) {
+    if (memoryOnly_)
+        Log::Error("PlayerPrefs: the change of \"" + std::string(key.substr(0, 200)) +
+                   "\" is kept in memory only and lost when the game ends (no database file)");
+}
+
 template <class Bind>
 void PrefsStore::Write(std::string_view key, Type type, Bind bindValue) {
     if (!db_) return;
+    ReportNotKept(key);
     if (!BindText(set_, 1, key) || sqlite3_bind_int(set_, 2, static_cast<int>(type)) != SQLITE_OK || !bindValue(set_)) {
         sqlite3_reset(set_);
         sqlite3_clear_bindings(set_);
@@ -217,11 +249,15 @@ bool PrefsStore::HasKey(std::string_view key) {
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
-    if (db_ && BindText(delete_, 1, key)) Run(delete_, key, "delete");
+    if (!db_) return;
+    ReportNotKept(key);
+    if (BindText(delete_, 1, key)) Run(delete_, key, "delete");
 }
 
 void PrefsStore::DeleteAll() {
-    if (db_) Run(deleteAll_, "*", "delete");
+    if (!db_) return;
+    ReportNotKept("*");
+    Run(deleteAll_, "*", "delete");
 }
 
 }  // namespace engine

@@ -6,9 +6,12 @@
 // the disk on every commit: a killed or crashed process loses nothing; a power loss or system crash
 // may lose the last writes but never corrupts the store.
 //
-// A file that cannot be opened or fails SQLite's check is set aside as "<file>.damaged-<n>" (with
-// its "-wal"/"-shm" files), never deleted, an error line is logged and a fresh store is opened. When
-// even that fails the store lives in memory for this run (error line logged).
+// A file that SQLite finds is not a database or is corrupt (also a folder under the name) is set aside
+// as "<file>.damaged-<n>" (with its "-wal"/"-shm" files), never deleted, an error line is logged and a
+// fresh store is opened. Any other failure (a read-only folder or file, an I/O error, a failed open,
+// busy, locked, out of memory, disk full) leaves the file untouched, logs an error and the store lives
+// in memory for this run, as it does when a fresh store cannot be made; every change is then reported
+// in the log as not kept.
 #pragma once
 
 #include <optional>
@@ -35,6 +38,7 @@ public:
     static std::string fileName();
 
     const std::string& path() const { return path_; }  // ":memory:" when no file could be used
+    bool memoryOnly() const { return memoryOnly_; }
 
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
@@ -53,12 +57,14 @@ private:
     void Close();
     static std::string SetAside(const std::string& file);   // the new name, or "" when it failed
     bool Run(sqlite3_stmt* s, std::string_view key, const char* what);  // true when a row came back
+    void ReportNotKept(std::string_view key);
     template <class Bind>
     void Write(std::string_view key, Type type, Bind bindValue);
     template <class ReadValue>
     auto Read(std::string_view key, Type type, ReadValue read) -> std::optional<decltype(read(nullptr))>;
 
     std::string path_;
+    bool memoryOnly_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
     sqlite3_stmt* get_ = nullptr;

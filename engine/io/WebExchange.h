@@ -37,15 +37,22 @@ struct WebExchange {
 
     CURL* easy = nullptr;
     std::string body;
+    long long declaredLength = -1;  // Content-Length of the answer being received; -1 when none
     bool tooLarge = false;
+    bool outOfMemory = false;
+    std::string setupError;    // why Setup failed
     char errorText[256] = {};  // CURL_ERROR_SIZE
 
-    // Makes the easy handle with every option; false when libcurl cannot.
+    // Makes the easy handle with every option; false (with `setupError`) when libcurl refuses one.
     bool Setup();
-    // The outcome once the transfer has ended with `curlCode` (a CURLcode).
-    WebOutcome Finish(int curlCode);
+    // The outcome once the transfer has ended with `curlCode` (a CURLcode). Never throws: memory
+    // running short becomes the outcome's error.
+    WebOutcome Finish(int curlCode) noexcept;
     // Setup, the whole transfer on this thread, Finish.
     WebOutcome Run();
+
+private:
+    WebOutcome Outcome(int curlCode);
 };
 
 void EnsureCurlGlobal();

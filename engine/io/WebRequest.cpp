@@ -1,5 +1,9 @@
 #include "engine/io/WebRequest.h"
 
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/io/WebExchange.h"
 #include "engine/io/WebService.h"
 
@@ -102,7 +106,35 @@ WebResponse Web::GetBlocking(const std::string& url) {
     return r;
 }
 
-WebSettings& Web::settings() { return Service().settings; }
+const WebSettings& Web::settings() { return Service().settings; }
+
+namespace {
+bool TimeSetting(float& setting, float seconds, const char* name) {
+    if (!std::isfinite(seconds) || seconds < 0) {
+        Log::Error(std::string("Web: refused ") + name + " of " + std::to_string(seconds) +
+                   " s: a time must be finite and not negative; it stays " + std::to_string(setting) + " s");
+        return false;
+    }
+    setting = seconds;
+    return true;
+}
+}  // namespace
+
+bool Web::SetConnectTimeout(float seconds) { return TimeSetting(Service().settings.connectTimeout, seconds, "connect time-out"); }
+bool Web::SetTimeout(float seconds) { return TimeSetting(Service().settings.timeout, seconds, "time-out"); }
+bool Web::SetMaxBodyBytes(size_t bytes) {
+    Service().settings.maxBodyBytes = bytes;
+    return true;
+}
+bool Web::SetMaxRedirects(int count) {
+    if (count < 0) {
+        Log::Error("Web: refused a redirect limit of " + std::to_string(count) + ": it must not be negative; it stays " +
+                   std::to_string(Service().settings.maxRedirects));
+        return false;
+    }
+    Service().settings.maxRedirects = count;
+    return true;
+}
 
 size_t Web::RunningCount() { return Service().RunningCount(); }
 

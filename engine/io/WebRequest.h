@@ -10,7 +10,8 @@
 // Every exchange has a connect time-out and a total time-out (settings, 10 s and 30 s by default),
 // so a dead server ends a request with a connection error instead of hanging it. Only http and
 // https are fetched (also after redirects). When the engine ends, requests still running end as
-// aborted without calling anything.
+// aborted without calling anything. An answer over the size limit, or one that does not fit in
+// memory, ends its request with an error; nothing here throws into the game.
 #pragma once
 
 #include <cstddef>
@@ -44,7 +45,7 @@ using WebFields = std::vector<std::pair<std::string, std::string>>;
 struct WebSettings {
     float connectTimeout = 10.0f;              // seconds to reach the server
     float timeout = 30.0f;                     // seconds for the whole exchange
-    size_t maxBodyBytes = 64u * 1024u * 1024u;  // a longer answer is refused
+    size_t maxBodyBytes = 64u * 1024u * 1024u;  // a longer answer is refused (a longer declared one at once)
     int maxRedirects = 5;
 };
 
@@ -117,8 +118,14 @@ struct Web {
     // GET on the calling thread; returns when the exchange is over (bounded by the time-outs).
     static WebResponse GetBlocking(const std::string& url);
 
-    // This engine's settings; a change applies to requests started after it.
-    static WebSettings& settings();
+    // This engine's settings; a change applies to requests started after it. Each setter checks its
+    // value: a time that is not finite or is negative, or a negative redirect count, is refused with
+    // an error line ("Web: refused ...") and the old value stays; the setter then returns false.
+    static const WebSettings& settings();
+    static bool SetConnectTimeout(float seconds);
+    static bool SetTimeout(float seconds);
+    static bool SetMaxBodyBytes(size_t bytes);
+    static bool SetMaxRedirects(int count);
     // Requests started and not yet handed over.
     static size_t RunningCount();
 };

@@ -2,9 +2,14 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <mutex>
+#include <string_view>
 
 #include "engine/io/Png.h"
 #include "engine/io/WebExchange.h"
@@ -24,17 +29,80 @@ void EnsureCurlGlobal() {
 namespace {
 long Milliseconds(float seconds) {
     if (!(seconds > 0)) return 1;  // zero or NaN would mean "no limit" to curl
-    return static_cast<long>(std::ceil(seconds * 1000.0f));
+    const double ms = std::ceil(static_cast<double>(seconds) * 1000.0);
+    return ms < static_cast<double>(INT_MAX) ? static_cast<long>(ms) : INT_MAX;  // no overflow, infinity included
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view head) {
+    if (text.size() < head.size()) return false;
+    for (size_t i = 0; i < head.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != head[i]) return false;
+    return true;
+}
+
+// Header lines of each answer (an interim or redirect answer comes first, with its own headers).
+// At the end of an answer's headers a declared body over the limit ends the transfer before any
+// of the body is read, and a declared body within it is reserved at once, so the body never grows
+// by doubling (which would cost up to twice the limit).
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* ex = static_cast<WebExchange*>(user);
+    const size_t n = size * count;
+    std::string_view line(data, n);
+    if (StartsWithNoCase(line, "http/")) {
+        ex->declaredLength = -1;
+        return n;
+    }
+    if (StartsWithNoCase(line, "content-length:")) {
+        long long value = 0;
+        std::string_view digits = line.substr(15);
+        while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t')) digits.remove_prefix(1);
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        // Unreadable or absurd lengths count as over the limit; repeated headers keep the largest.
+        if (ec != std::errc() || end == digits.data() || value < 0) value = LLONG_MAX;
+        ex->declaredLength = std::max(ex->declaredLength, value);
+        return n;
+    }
+    if (line != "\r\n" && line != "\n") return n;
+    long code = 0;
+    curl_easy_getinfo(ex->easy, CURLINFO_RESPONSE_CODE, &code);
+    char* redirect = nullptr;
+    curl_easy_getinfo(ex->easy, CURLINFO_REDIRECT_URL, &redirect);
+    if (code / 100 == 1 || (code / 100 == 3 && redirect && ex->settings.maxRedirects > 0)) return n;  // not the answer
+    if (ex->declaredLength < 0) return n;
+    if (static_cast<unsigned long long>(ex->declaredLength) > ex->settings.maxBodyBytes) {
+        ex->tooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
+    try {
+        ex->body.reserve(static_cast<size_t>(ex->declaredLength));
+    } catch (...) {
+        ex->outOfMemory = true;
+        return 0;
+    }
+    return n;
 }
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto* ex = static_cast<WebExchange*>(user);
     const size_t n = size * count;
-    if (ex->body.size() + n > ex->settings.maxBodyBytes) {
+    const size_t limit = ex->settings.maxBodyBytes;
+    if (ex->body.size() + n > limit) {
         ex->tooLarge = true;
-        return 0;  // ends the transfer with a write error
+        std::string().swap(ex->body);  // a refused body is freed at once
+        return 0;                      // ends the transfer with a write error
     }
-    ex->body.append(data, n);
+    try {
+        if (ex->body.capacity() - ex->body.size() < n) {
+            // An answer of unknown length grows by doubling, never past the limit.
+            const size_t doubled = std::max<size_t>(ex->body.capacity() * 2, 16 * 1024);
+            ex->body.reserve(std::max(ex->body.size() + n, std::min(doubled, limit)));
+        }
+        ex->body.append(data, n);
+    } catch (...) {
+        ex->outOfMemory = true;
+        std::string().swap(ex->body);
+        return 0;
+    }
     return n;
 }
 }  // namespace
@@ -45,30 +113,64 @@ WebExchange::~WebExchange() {
 
 bool WebExchange::Setup() {
     easy = curl_easy_init();
-    if (!easy) return false;
+    if (!easy) {
+        setupError = "libcurl could not make a transfer";
+        return false;
+    }
     errorText[0] = '\0';
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // required with threads
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, settings.maxRedirects > 0 ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(settings.maxRedirects));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(settings.connectTimeout));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(settings.timeout));
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    CURLcode failed = CURLE_OK;
+    const char* failedOption = "";
+    // Every option is checked: one refused (a bad value, a libcurl without the feature) fails the
+    // request rather than leaving it without, say, its time-out.
+    auto set = [&](CURLoption option, const char* name, auto value) {
+        if (failed != CURLE_OK) return;
+        const CURLcode code = curl_easy_setopt(easy, option, value);
+        if (code != CURLE_OK) {
+            failed = code;
+            failedOption = name;
+        }
+    };
+    set(CURLOPT_URL, "URL", url.c_str());
+    set(CURLOPT_NOSIGNAL, "NOSIGNAL", 1L);  // required with threads
+    set(CURLOPT_ERRORBUFFER, "ERRORBUFFER", static_cast<char*>(errorText));
+    set(CURLOPT_PROTOCOLS_STR, "PROTOCOLS_STR", "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "REDIR_PROTOCOLS_STR", "http,https");
+    set(CURLOPT_FOLLOWLOCATION, "FOLLOWLOCATION", settings.maxRedirects > 0 ? 1L : 0L);
+    set(CURLOPT_MAXREDIRS, "MAXREDIRS", static_cast<long>(std::max(settings.maxRedirects, 0)));
+    set(CURLOPT_CONNECTTIMEOUT_MS, "CONNECTTIMEOUT_MS", Milliseconds(settings.connectTimeout));
+    set(CURLOPT_TIMEOUT_MS, "TIMEOUT_MS", Milliseconds(settings.timeout));
+    set(CURLOPT_ACCEPT_ENCODING, "ACCEPT_ENCODING", "");
+    set(CURLOPT_HEADERFUNCTION, "HEADERFUNCTION", &OnHeader);
+    set(CURLOPT_HEADERDATA, "HEADERDATA", static_cast<void*>(this));
+    set(CURLOPT_WRITEFUNCTION, "WRITEFUNCTION", &WriteBody);
+    set(CURLOPT_WRITEDATA, "WRITEDATA", static_cast<void*>(this));
+    set(CURLOPT_PRIVATE, "PRIVATE", static_cast<void*>(this));
     if (post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, postBody.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody.size()));
+        set(CURLOPT_POST, "POST", 1L);
+        set(CURLOPT_POSTFIELDS, "POSTFIELDS", postBody.c_str());
+        set(CURLOPT_POSTFIELDSIZE_LARGE, "POSTFIELDSIZE_LARGE", static_cast<curl_off_t>(postBody.size()));
+    }
+    if (failed != CURLE_OK) {
+        setupError = std::string("libcurl refused the option ") + failedOption + ": " + curl_easy_strerror(failed);
+        return false;
     }
     return true;
 }
 
-WebOutcome WebExchange::Finish(int curlCode) {
+WebOutcome WebExchange::Finish(int curlCode) noexcept {
+    try {
+        return Outcome(curlCode);
+    } catch (...) {  // memory ran short while the outcome was made
+        std::string().swap(body);
+        WebOutcome out;
+        out.id = id;
+        out.result = WebResult::DataProcessingError;
+        out.error = "out of memory";  // short enough to need no allocation
+        return out;
+    }
+}
+
+WebOutcome WebExchange::Outcome(int curlCode) {
     WebOutcome out;
     out.id = id;
     long code = 0;
@@ -77,13 +179,22 @@ WebOutcome WebExchange::Finish(int curlCode) {
     const auto result = static_cast<CURLcode>(curlCode);
     if (result != CURLE_OK) {
         if (tooLarge) {
+            std::string().swap(body);
             out.result = WebResult::DataProcessingError;
             out.error = "answer larger than " + std::to_string(settings.maxBodyBytes) + " bytes";
-        } else {
-            out.result = WebResult::ConnectionError;
-            out.error = curl_easy_strerror(result);
-            if (errorText[0]) out.error += std::string(": ") + errorText;
+            if (declaredLength >= 0 && declaredLength != LLONG_MAX)
+                out.error += " (it declared " + std::to_string(declaredLength) + ")";
+            return out;
         }
+        if (outOfMemory) {
+            std::string().swap(body);
+            out.result = WebResult::DataProcessingError;
+            out.error = "out of memory for the answer";
+            return out;
+        }
+        out.result = WebResult::ConnectionError;
+        out.error = curl_easy_strerror(result);
+        if (errorText[0]) out.error += std::string(": ") + errorText;
         out.text = std::move(body);
         return out;
     }
@@ -112,7 +223,7 @@ WebOutcome WebExchange::Run() {
     if (!Setup()) {
         WebOutcome out;
         out.result = WebResult::ConnectionError;
-        out.error = "cannot start a transfer";
+        out.error = "cannot start a transfer: " + setupError;
         return out;
     }
     return Finish(curl_easy_perform(easy));
@@ -148,6 +259,11 @@ WebService::~WebService() {
         q.service_ = nullptr;
     }
     running_.clear();
+    for (Running& r : startFailures_) {
+        r.request->done_ = true;  // keeps its start error; nothing is called back
+        r.request->service_ = nullptr;
+    }
+    startFailures_.clear();
     if (Engine::Exists()) Engine::Get().RemoveSystem(this);
 }
 
@@ -160,21 +276,34 @@ std::shared_ptr<WebRequest> WebService::Start(WebRequest::Kind kind, std::string
     request->service_ = this;
     request->serviceAlive_ = alive_;
 
-    auto ex = std::make_unique<detail::WebExchange>();
-    ex->id = request->id_;
-    ex->url = std::move(url);
-    ex->post = kind == WebRequest::Kind::Post;
-    ex->postBody = std::move(postBody);
-    ex->picture = kind == WebRequest::Kind::Picture;
-    ex->settings = settings;
+    try {
+        auto ex = std::make_unique<detail::WebExchange>();
+        ex->id = request->id_;
+        ex->url = std::move(url);
+        ex->post = kind == WebRequest::Kind::Post;
+        ex->postBody = std::move(postBody);
+        ex->picture = kind == WebRequest::Kind::Picture;
+        ex->settings = settings;
 
-    EnsureWorker();
-    running_.emplace(request->id_, Running{request, std::move(onDone)});
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        toStart_.push_back(std::move(ex));
+        EnsureWorker();
+        running_.emplace(request->id_, Running{request, onDone});
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            toStart_.push_back(std::move(ex));
+        }
+        curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    } catch (const std::exception& e) {
+        // No worker, no thread or no memory: the request ends with that error in the next frame.
+        running_.erase(request->id_);
+        request->result_ = WebResult::ConnectionError;
+        request->error_ = std::string("cannot start a transfer: ") + e.what();
+        try {
+            startFailures_.push_back(Running{request, std::move(onDone)});
+        } catch (...) {
+            request->done_ = true;  // not even that fits: done at once, without a callback
+            request->service_ = nullptr;
+        }
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
     return request;
 }
 
@@ -190,7 +319,7 @@ void WebService::Abort(uint64_t id) {
 void WebService::EnsureWorker() {
     if (worker_.joinable()) return;
     detail::EnsureCurlGlobal();
-    multi_ = curl_multi_init();
+    if (!multi_) multi_ = curl_multi_init();
     if (!multi_) throw std::runtime_error("libcurl could not start");
     worker_ = std::thread([this] { WorkerLoop(); });
 }
@@ -201,56 +330,82 @@ void WebService::WorkerLoop() {
     std::vector<std::unique_ptr<detail::WebExchange>> starting;
     std::vector<uint64_t> aborting;
     std::vector<detail::WebOutcome> done;
+    auto failed = [&](uint64_t id, std::string error) {
+        detail::WebOutcome out;
+        out.id = id;
+        out.result = WebResult::ConnectionError;
+        out.error = "cannot start a transfer: " + error;
+        done.push_back(std::move(out));
+    };
     for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (stop_) break;
-            starting.swap(toStart_);
-            aborting.swap(toAbort_);
-            for (auto& o : done) finished_.push_back(std::move(o));
-        }
-        done.clear();
-        for (auto& ex : starting) {
-            if (!ex->Setup() || curl_multi_add_handle(multi, ex->easy) != CURLM_OK) {
-                detail::WebOutcome out;
-                out.id = ex->id;
-                out.result = WebResult::ConnectionError;
-                out.error = "cannot start a transfer";
-                done.push_back(std::move(out));
-                continue;
+        // Nothing may escape this thread (it would end the game): a step that runs out of memory is
+        // dropped and the loop goes on; the exchanges' own failures are their requests' errors.
+        try {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (stop_) break;
+                starting.swap(toStart_);
+                aborting.swap(toAbort_);
+                for (auto& o : done) finished_.push_back(std::move(o));
             }
-            const uint64_t id = ex->id;
-            active.emplace(id, std::move(ex));
-        }
-        starting.clear();
-        for (uint64_t id : aborting) {
-            auto it = active.find(id);
-            if (it == active.end()) continue;
-            curl_multi_remove_handle(multi, it->second->easy);
-            active.erase(it);
-        }
-        aborting.clear();
+            done.clear();
+            for (auto& ex : starting) {
+                const uint64_t id = ex->id;
+                if (!ex->Setup()) {
+                    failed(id, ex->setupError);
+                    continue;
+                }
+                detail::WebExchange* added = active.emplace(id, std::move(ex)).first->second.get();
+                if (curl_multi_add_handle(multi, added->easy) != CURLM_OK) {
+                    active.erase(id);
+                    failed(id, "libcurl could not add the transfer");
+                }
+            }
+            starting.clear();
+            for (uint64_t id : aborting) {
+                auto it = active.find(id);
+                if (it == active.end()) continue;
+                curl_multi_remove_handle(multi, it->second->easy);
+                active.erase(it);
+            }
+            aborting.clear();
 
-        int runningHandles = 0;
-        curl_multi_perform(multi, &runningHandles);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            const CURLcode code = msg->data.result;
-            CURL* easy = msg->easy_handle;
-            detail::WebExchange* ex = nullptr;
-            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &ex);
-            done.push_back(ex->Finish(code));
-            curl_multi_remove_handle(multi, easy);
-            active.erase(ex->id);
+            int runningHandles = 0;
+            curl_multi_perform(multi, &runningHandles);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                const CURLcode code = msg->data.result;
+                CURL* easy = msg->easy_handle;
+                detail::WebExchange* ex = nullptr;
+                curl_easy_getinfo(easy, CURLINFO_PRIVATE, &ex);
+                curl_multi_remove_handle(multi, easy);
+                const uint64_t id = ex->id;
+                done.push_back(ex->Finish(code));
+                active.erase(id);
+            }
+            if (!done.empty()) continue;  // hand the results over before waiting
+        } catch (...) {
+            starting.clear();
+            aborting.clear();
         }
-        if (!done.empty()) continue;  // hand the results over before waiting
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& [id, ex] : active) curl_multi_remove_handle(multi, ex->easy);
 }
 
 void WebService::Tick(Phase) {
+    if (!startFailures_.empty()) {
+        std::vector<Running> failures;
+        failures.swap(startFailures_);
+        for (Running& r : failures) {
+            WebRequest& q = *r.request;
+            if (q.done_) continue;  // aborted meanwhile
+            q.done_ = true;
+            q.service_ = nullptr;
+            if (r.onDone) Engine::Guard("web request callback", [&] { r.onDone(q); });
+        }
+    }
     std::vector<detail::WebOutcome> batch;
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -45,6 +45,7 @@ private:
 
     // Main thread only.
     std::unordered_map<uint64_t, Running> running_;
+    std::vector<Running> startFailures_;  // requests that could not start, handed over next frame
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     // Shared with the worker, under mutex_.

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "AllocationProbe.h"
 #include "FilesTestFolder.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -117,6 +119,52 @@ TEST(Paths, NamesFromGameDataStayInsideTheirFolder) {
         EXPECT_EQ(Log::Count("Refused file name", LogLevel::Error), 1u);
     }
     EXPECT_EQ(Paths::PathInFolder("/data/", "x"), "/data/x");
+}
+
+TEST(Files, ReadsOverTheReadCapAreErrorResultsTakenBeforeAllocating) {
+    iotest::TempFolder dir;
+    const std::string huge = dir / "huge.bin";
+    int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(Files::kDefaultReadCap) + 1), 0);  // sparse: no disk used
+    ::close(fd);
+    EXPECT_EQ(Files::readCap(), Files::kDefaultReadCap);
+
+    Log::Clear();
+    iotest::AllocationProbe::Reset();
+    EXPECT_EQ(Files::ReadAllBytes(huge), std::nullopt);
+    EXPECT_EQ(Files::ReadAllText(huge), std::nullopt);
+    EXPECT_LT(iotest::AllocationProbe::largest(), size_t{1} << 20);
+    EXPECT_EQ(Log::Count("larger than the read cap of 67108864 bytes", LogLevel::Error), 2u);
+
+    // The cap is a setting: a file of exactly the cap is read, one byte more is not.
+    ASSERT_TRUE(Files::WriteAllText(dir / "ten", "0123456789"));
+    ASSERT_TRUE(Files::WriteAllText(dir / "eleven", "0123456789A"));
+    Files::SetReadCap(10);
+    auto ten = Files::ReadAllText(dir / "ten");
+    auto eleven = Files::ReadAllBytes(dir / "eleven");
+    Files::SetReadCap(Files::kDefaultReadCap);
+    EXPECT_EQ(ten, "0123456789");
+    EXPECT_EQ(eleven, std::nullopt);
+}
+
+TEST(Paths, EveryNameTheCheckAcceptsCanBeWritten) {
+    iotest::TempFolder dir;
+    const size_t max = Paths::kMaxNameBytes;
+    for (size_t length : {size_t{5}, max - 1, max, max + 1, size_t{243}, size_t{250}, size_t{255}, size_t{256}}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".png";
+        Log::Clear();
+        auto path = Paths::PathInFolder(dir.path(), name);
+        EXPECT_EQ(path.has_value(), Paths::IsSafeName(name));
+        EXPECT_EQ(path.has_value(), length <= max);
+        if (path) {
+            EXPECT_TRUE(Files::WriteAllText(*path, "picture")) << "accepted, yet it cannot be written";
+            EXPECT_EQ(Files::ReadAllText(*path), "picture");
+        } else {
+            EXPECT_EQ(Log::Count("Refused file name", LogLevel::Error), 1u);
+        }
+    }
 }
 
 TEST(Paths, FoldersAreSettingsWithDefaultsUnderOneRoot) {

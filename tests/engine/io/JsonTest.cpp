@@ -271,6 +271,50 @@ TEST(JsonNode, NavigatesNestedData) {
     EXPECT_EQ(kept["b"].Text(), "c");
 }
 
+// Large objects go through the key index: lookups, positions, repeated keys and the written order
+// must be those of the text, as for small objects.
+TEST(JsonNode, LargeObjectsKeepTheirOrderAndFindEveryKey) {
+    const int n = 80000;
+    std::string text = "{";
+    for (int i = 0; i < n; ++i) {
+        // Keys out of any sorted order, so a map that sorted them would show.
+        const int k = (i * 7919) % n;
+        if (i) text += ',';
+        text += "\"key" + std::to_string(k) + "\":" + std::to_string(i);
+    }
+    text += "}";
+    JsonNode root = JsonNode::Parse(text);
+    ASSERT_TRUE(root.IsObject());
+    EXPECT_EQ(root.Count(), n);
+    EXPECT_EQ(root.Text(), text) << "written back in the order of the text";
+    const auto keys = root.Keys();
+    ASSERT_EQ(keys.size(), static_cast<size_t>(n));
+    for (int i : {0, 1, 7, 8, 9, 4095, 65536, n - 1}) {
+        SCOPED_TRACE(i);
+        const std::string key = "key" + std::to_string((i * 7919) % n);
+        EXPECT_EQ(keys[static_cast<size_t>(i)], key);
+        EXPECT_EQ(root[key].AsInt(-1), i);
+        EXPECT_EQ(root[i].AsInt(-1), i);
+        EXPECT_TRUE(root.HasKey(key));
+    }
+    EXPECT_FALSE(root.HasKey("key80000"));
+    EXPECT_FALSE(root["key"].exists());
+
+    // A repeated key keeps its first place and its last value, below and above the index size.
+    for (int members : {3, 40}) {
+        SCOPED_TRACE(members);
+        std::string dup = "{";
+        for (int i = 0; i < members; ++i) dup += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        dup += "\"k1\":\"again\",\"last\":true}";
+        JsonNode d = JsonNode::Parse(dup);
+        EXPECT_EQ(d.Count(), members + 1);
+        EXPECT_EQ(d["k1"].Text(), "again");
+        EXPECT_EQ(d[1].Text(), "again");
+        EXPECT_EQ(d.Keys()[1], "k1");
+        EXPECT_EQ(d.Keys().back(), "last");
+    }
+}
+
 TEST(JsonNode, MalformedTextGivesAnEmptyTreeAndALogLine) {
     for (const char* text : {"", "{\"a\":1", "[1,,2]", "{'a':1}", "tru", "{\"a\":1} trailing"}) {
         SCOPED_TRACE(text);

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "AllocationProbe.h"
+#include "FilesTestFolder.h"
+#include "TestPictures.h"
+#include "engine/io/Files.h"
 #include "engine/io/Png.h"
 
 using namespace engine;
@@ -199,6 +205,124 @@ TEST(Png, FileErrorsAreReportedWithThePath) {
     auto empty = Png::Save(Texture2D(0, 3), dir.path / "empty.png");
     EXPECT_FALSE(empty.ok());
     EXPECT_FALSE(fs::exists(dir.path / "empty.png"));
+}
+
+
+// libpng's full writer, for forms the simplified one cannot make (interlaced, 16 bits). Rows top-down.
+std::vector<uint8_t> WriteFull(int w, int h, int colourType, int depth, int interlace, const std::vector<uint8_t>& rows) {
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        ADD_FAILURE() << "libpng could not write the test picture";
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, size_t n) {
+            auto* v = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+            v->insert(v->end(), data, data + n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, w, h, depth, colourType, interlace, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const size_t stride = rows.size() / static_cast<size_t>(h);
+    std::vector<png_bytep> pointers;
+    for (int y = 0; y < h; ++y) pointers.push_back(const_cast<png_bytep>(rows.data() + y * stride));
+    png_write_image(png, pointers.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// A sparse file of the given size (no disk blocks behind it).
+void SparseFile(const std::string& path, off_t size) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+}
+
+TEST(PngLimits, ADeclaredSizeOverThePixelCapIsRefusedWithoutALargeAllocation) {
+    TempDir dir;
+    const auto tiny = iotest::HeaderOnlyPng(8192, 8192);
+    EXPECT_LT(tiny.size(), 70u);
+    std::ofstream(dir.path / "tiny.png", std::ios::binary).write(reinterpret_cast<const char*>(tiny.data()), tiny.size());
+
+    iotest::AllocationProbe::Reset();
+    auto fromMemory = Png::Decode(tiny);
+    auto fromFile = Png::Load(dir.path / "tiny.png");
+    EXPECT_LT(iotest::AllocationProbe::largest(), size_t{1} << 20) << "pixel memory was taken for a refused picture";
+    for (const auto* d : {&fromMemory, &fromFile}) {
+        EXPECT_FALSE(d->ok());
+        EXPECT_FALSE(d->texture);
+        EXPECT_NE(d->error.find("PNG too large: 8192x8192"), std::string::npos) << d->error;
+    }
+
+    // At the cap and past it by one row or one column; a side over kMaxSide whatever the cap.
+    struct Case {
+        uint32_t w, h;
+        bool refused;
+    } cases[] = {{4097, 4096, true}, {4096, 4097, true}, {16385, 1, true}, {1, 16385, true}, {4096, 4096, false},
+                 {16384, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        auto d = Png::Decode(iotest::HeaderOnlyPng(c.w, c.h));
+        EXPECT_FALSE(d.ok());  // no pixels in any of them
+        EXPECT_EQ(d.error.find("too large") != std::string::npos, c.refused) << d.error;
+    }
+}
+
+TEST(PngLimits, APictureAtTheCapDecodesAndTheCapIsASetting) {
+    Texture2D big(4096, 4096, {10, 20, 30, 255});
+    big.SetPixel32(0, 0, {255, 0, 0, 255});
+    big.SetPixel32(4095, 4095, {0, 0, 255, 128});
+    auto d = Png::Decode(Bytes(big));
+    ASSERT_TRUE(d.ok()) << d.error;
+    EXPECT_EQ(d.texture->width(), 4096);
+    EXPECT_EQ(d.texture->GetPixel32(0, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(d.texture->GetPixel32(4095, 4095), (Color32{0, 0, 255, 128}));
+    EXPECT_EQ(d.texture->GetPixel32(17, 4000), (Color32{10, 20, 30, 255}));
+
+    EXPECT_EQ(Png::maxPixels(), 4096LL * 4096LL);
+    Png::SetMaxPixels(100);
+    auto over = Png::Decode(Bytes(Pattern(11, 10)));
+    auto within = Png::Decode(Bytes(Pattern(10, 10)));
+    Png::SetMaxPixels(Png::kDefaultMaxPixels);
+    EXPECT_NE(over.error.find("too large"), std::string::npos) << over.error;
+    EXPECT_TRUE(within.ok()) << within.error;
+}
+
+TEST(Png, InterlacedAndSixteenBitFilesDecodeToRgba) {
+    // 3x9 RGB, interlaced: every pixel lands in its own row and column through the seven passes.
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 3; ++x) rgb.insert(rgb.end(), {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 20), 7});
+    auto interlaced = Png::Decode(WriteFull(3, 9, PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_ADAM7, rgb));
+    ASSERT_TRUE(interlaced.ok()) << interlaced.error;
+    for (int fileRow = 0; fileRow < 9; ++fileRow)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(interlaced.texture->GetPixel32(x, 8 - fileRow),
+                      (Color32{static_cast<uint8_t>(x * 40), static_cast<uint8_t>(fileRow * 20), 7, 255}))
+                << x << "," << fileRow;
+
+    // 2x1 grey with alpha, 16 bits big-endian: channels are scaled to 8 bits.
+    auto grey16 = Png::Decode(WriteFull(2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, PNG_INTERLACE_NONE,
+                                        {0xFF, 0xFF, 0x80, 0x80, 0x00, 0x00, 0xFF, 0xFF}));
+    ASSERT_TRUE(grey16.ok()) << grey16.error;
+    EXPECT_EQ(grey16.texture->GetPixel32(0, 0), (Color32{255, 255, 255, 128}));
+    EXPECT_EQ(grey16.texture->GetPixel32(1, 0), (Color32{0, 0, 0, 255}));
+}
+
+TEST(PngLimits, AFileOverTheReadCapIsRefusedBeforeItIsRead) {
+    iotest::TempFolder dir;
+    SparseFile(dir / "huge.png", static_cast<off_t>(Files::kDefaultReadCap) + 1);
+    iotest::AllocationProbe::Reset();
+    auto d = Png::Load(dir / "huge.png");
+    EXPECT_LT(iotest::AllocationProbe::largest(), size_t{1} << 20);
+    EXPECT_FALSE(d.ok());
+    EXPECT_NE(d.error.find("larger than the read cap"), std::string::npos) << d.error;
 }
 
 }  // namespace

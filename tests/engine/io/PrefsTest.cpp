@@ -1,13 +1,18 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "FilesTestFolder.h"
 #include "engine/io/Files.h"
@@ -228,6 +233,92 @@ TEST_F(PrefsTest, DamagedStoreIsSetAsideAndAFreshOneOpened) {
         TestEngine t;
         EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
         EXPECT_FALSE(t.LogContains("PlayerPrefs", LogLevel::Error));
+    }
+    Paths::SetPersistentDataPath(dir.path());
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs `body` in a child process. With `unprivileged` the child cannot write a folder or open a file
+// that the modes forbid: root passes every permission check, so as root the child first becomes the
+// user 65534 ("nobody"). Returns the child's exit status (0: every check in it held).
+int RunInChild(bool unprivileged, const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (unprivileged && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+// A healthy database that the store cannot use for another reason than damage stays byte for byte as
+// it was, and the game runs on a store in memory whose every change is reported as not kept.
+TEST_F(PrefsTest, AHealthyDatabaseThatCannotBeUsedIsLeftUntouched) {
+    struct Case {
+        const char* name;
+        mode_t folderMode, fileMode;
+        bool otherLayout;  // a sound database with another table under the store's name
+    } cases[] = {
+        {"read-only app folder and file", 0555, 0444, false},
+        {"a file that cannot be opened", 0755, 0000, false},
+        {"another table layout", 0700, 0644, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        iotest::TempFolder folder;
+        Paths::SetPersistentDataPath(folder.path());
+        const std::string db = folder / "PlayerPrefs.sqlite";
+        if (c.otherLayout) {
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES ('Coin')", nullptr,
+                                   nullptr, nullptr),
+                      SQLITE_OK);
+            sqlite3_close(raw);
+        } else {
+            TestEngine t;
+            PlayerPrefs::SetInt("Coin", 250);
+            PlayerPrefs::SetString("renWuDatas", "1,1,0,");
+        }
+        const auto before = Files::ReadAllBytes(db);
+        ASSERT_TRUE(before && !before->empty());
+        const auto entriesBefore = FolderEntries(folder.path());
+        ASSERT_EQ(chmod(db.c_str(), c.fileMode), 0);
+        ASSERT_EQ(chmod(folder.path().c_str(), c.folderMode), 0);
+
+        const int status = RunInChild(!c.otherLayout, [&] {
+            if (!c.otherLayout && access(db.c_str(), W_OK) == 0) return 2;  // the setup would not stop the store
+            TestEngine t;
+            const int coins = PlayerPrefs::GetInt("Coin", -1);  // the game runs on defaults
+            PlayerPrefs::SetInt("Coin", 999);
+            PlayerPrefs::DeleteKey("renWuDatas");
+            if (coins != -1 || PlayerPrefs::GetInt("Coin") != 999) return 3;  // read-your-writes for the run
+            if (!Engine::Get().GetService<PrefsStore>().memoryOnly()) return 4;
+            if (!t.LogContains("is left untouched", LogLevel::Error)) return 5;
+            if (Log::Count("is kept in memory only", LogLevel::Error) != 2) return 6;  // every change reported
+            if (t.LogContains("set aside", LogLevel::Error)) return 7;
+            return 0;
+        });
+        chmod(folder.path().c_str(), 0700);
+        chmod(db.c_str(), 0644);
+        EXPECT_EQ(status, 0) << "a check in the child failed (see the codes in the child)";
+        EXPECT_EQ(Files::ReadAllBytes(db), before) << "the database changed";
+        EXPECT_EQ(FolderEntries(folder.path()), entriesBefore) << "nothing set aside, nothing added";
+        if (!c.otherLayout) {
+            TestEngine t;  // usable again: every value is still there
+            EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 250);
+            EXPECT_EQ(PlayerPrefs::GetString("renWuDatas"), "1,1,0,");
+            EXPECT_FALSE(t.LogContains("PlayerPrefs", LogLevel::Error));
+        }
     }
     Paths::SetPersistentDataPath(dir.path());
 }

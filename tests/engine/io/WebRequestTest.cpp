@@ -2,14 +2,23 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <limits>
 #include <thread>
 
+#include "AllocationProbe.h"
+#include "TestPictures.h"
 #include "engine/io/Png.h"
 #include "engine/io/WebRequest.h"
 #include "engine/testing/TestEngine.h"
@@ -26,10 +35,71 @@ Texture2D Picture() {
     return t;
 }
 
+// Bytes of a body of any length, served from one buffer made before any test measures memory.
+const std::string& BodyPattern() {
+    static const std::string pattern = [] {
+        std::string p(size_t{8} << 20, '\0');
+        for (size_t i = 0; i < p.size(); ++i) p[i] = static_cast<char>('a' + (i * 7 + i / 4096) % 26);
+        return p;
+    }();
+    return pattern;
+}
+
+size_t BytesParam(const httplib::Request& req) { return std::stoull(req.get_param_value("bytes")); }
+
+bool WritePattern(size_t offset, size_t length, httplib::DataSink& sink) {
+    const std::string& p = BodyPattern();
+    const size_t at = offset % p.size();
+    return sink.write(p.data() + at, std::min({length, p.size() - at, size_t{256} << 10}));
+}
+
 // One HTTP server on 127.0.0.1 for the whole suite.
 class WebServer {
 public:
+    // Bytes written so far of the answer that declares 1 GiB, and the switch that lets it start.
+    std::atomic<size_t> hugeServed{0};
+    std::atomic<bool> hugeReleased{false};
+
     WebServer() {
+        BodyPattern();
+        // A body of ?bytes=N with its length declared, or sent in chunks of unknown total length.
+        server_.Get("/body", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content_provider(BytesParam(req), "application/octet-stream", &WritePattern);
+        });
+        server_.Get("/chunked", [](const httplib::Request& req, httplib::Response& res) {
+            const size_t total = BytesParam(req);
+            res.set_chunked_content_provider("application/octet-stream", [total](size_t offset, httplib::DataSink& sink) {
+                if (offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                return WritePattern(offset, total - offset, sink);
+            });
+        });
+        // Declares 1 GiB and holds its body back for up to 3 s: a client that waits for the body
+        // before refusing it is still waiting then.
+        server_.Get("/declares-huge", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(size_t{1} << 30, "application/octet-stream",
+                                     [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         for (int i = 0; i < 300 && !hugeReleased; ++i)
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                         if (!WritePattern(offset, length, sink)) return false;
+                                         hugeServed += std::min(length, size_t{256} << 10);
+                                         return true;
+                                     });
+        });
+        server_.Get("/header-only.png", [](const httplib::Request&, httplib::Response& res) {
+            auto png = iotest::HeaderOnlyPng(8192, 8192);
+            res.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
+        // 4096 x 4096, the largest picture within the pixel cap: 64 MiB decoded, a few KB as a file.
+        server_.Get("/largest.png", [](const httplib::Request&, httplib::Response& res) {
+            static const std::string png = [] {
+                auto bytes = Png::Encode(Texture2D(4096, 4096, {90, 160, 220, 255})).bytes;
+                return std::string(bytes.begin(), bytes.end());
+            }();
+            res.set_content(png, "image/png");
+        });
         server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello world", "text/plain");
         });
@@ -118,7 +188,9 @@ protected:
         }
         return true;
     }
-    bool Finish(const std::shared_ptr<WebRequest>& r) { return StepUntil([&] { return r->IsDone(); }); }
+    bool Finish(const std::shared_ptr<WebRequest>& r, double seconds = 10) {
+        return StepUntil([&] { return r->IsDone(); }, seconds);
+    }
 
     static WebServer* server;
     TestEngine t;
@@ -231,8 +303,8 @@ TEST_F(Web_, APictureDownloadFillsATexture) {
 
 TEST_F(Web_, AServerThatNeverAnswersTimesOutWhileFramesGoOn) {
     SilentServer silent;
-    Web::settings().connectTimeout = 0.3f;
-    Web::settings().timeout = 0.4f;
+    Web::SetConnectTimeout(0.3f);
+    Web::SetTimeout(0.4f);
     const int64_t startFrame = Time::frameCount();
     const auto start = Clock::now();
     auto r = Web::Get(silent.Url());
@@ -264,7 +336,7 @@ TEST_F(Web_, RefusedConnectionsAndOtherProtocolsFailFast) {
 }
 
 TEST_F(Web_, AnAnswerOverTheSizeLimitIsRefused) {
-    Web::settings().maxBodyBytes = 5;
+    Web::SetMaxBodyBytes(5);
     auto r = Web::Get(server->Url("/hello"));
     ASSERT_TRUE(Finish(r));
     EXPECT_EQ(r->result(), WebResult::DataProcessingError);
@@ -317,11 +389,170 @@ TEST_F(Web_, BlockingGetReturnsTheWholeAnswer) {
     EXPECT_EQ(missing.text, "no such page");
 
     SilentServer silent;
-    Web::settings().timeout = 0.3f;
+    Web::SetTimeout(0.3f);
     const auto start = Clock::now();
     auto dead = Web::GetBlocking(silent.Url());
     EXPECT_EQ(dead.result, WebResult::ConnectionError);
     EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 5.0);
+}
+
+TEST_F(Web_, AnAnswerDeclaredOverTheLimitIsRefusedBeforeItsBodyIsRead) {
+    Web::SetMaxBodyBytes(size_t{1} << 20);
+    server->hugeServed = 0;
+    server->hugeReleased = false;
+    auto r = Web::Get(server->Url("/declares-huge"));
+    const bool refusedInTime = StepUntil([&] { return r->IsDone(); }, 2.0);
+    const size_t served = server->hugeServed;
+    server->hugeReleased = true;
+    ASSERT_TRUE(refusedInTime) << "the request waited for a body it was going to refuse";
+    ASSERT_TRUE(Finish(r));
+    EXPECT_EQ(served, 0u);
+    EXPECT_EQ(r->result(), WebResult::DataProcessingError);
+    EXPECT_NE(r->error().find("larger than 1048576 bytes (it declared 1073741824)"), std::string::npos) << r->error();
+    EXPECT_EQ(r->text(), "");
+}
+
+TEST_F(Web_, AnAnswerJustUnderTheLimitTakesNoMoreMemoryThanItself) {
+    const size_t limit = size_t{8} << 20, size = limit - 100;
+    Web::SetMaxBodyBytes(limit);
+    ASSERT_TRUE(Finish(Web::Get(server->Url("/hello"))));  // the worker and the connection are made
+    const size_t heldBefore = iotest::AllocationProbe::held();
+    iotest::AllocationProbe::Reset();
+    auto r = Web::Get(server->Url("/body?bytes=" + std::to_string(size)));
+    ASSERT_TRUE(Finish(r));
+    const size_t peak = iotest::AllocationProbe::peak() - heldBefore;
+    ASSERT_TRUE(r->succeeded()) << r->error();
+    ASSERT_EQ(r->text().size(), size);
+    EXPECT_EQ(r->text().compare(0, 4096, BodyPattern(), 0, 4096), 0);
+    EXPECT_LT(peak, limit + (size_t{1} << 20)) << "the body grew by doubling instead of taking its declared length";
+}
+
+TEST_F(Web_, AChunkedAnswerOverTheLimitIsRefusedAndItsBodyFreed) {
+    Web::SetMaxBodyBytes(size_t{1} << 20);
+    auto over = Web::Get(server->Url("/chunked?bytes=" + std::to_string(3 << 20)));
+    auto within = Web::Get(server->Url("/chunked?bytes=" + std::to_string(1 << 20)));
+    ASSERT_TRUE(Finish(over));
+    ASSERT_TRUE(Finish(within));
+    EXPECT_EQ(over->result(), WebResult::DataProcessingError);
+    EXPECT_EQ(over->text(), "") << "a refused body is not kept";
+    EXPECT_EQ(over->text().capacity(), std::string().capacity());
+    ASSERT_TRUE(within->succeeded()) << within->error();
+    EXPECT_EQ(within->text().size(), size_t{1} << 20);
+}
+
+TEST_F(Web_, APictureDeclaringAHugeSizeFailsWithoutALargeAllocation) {
+    iotest::AllocationProbe::Reset();
+    auto r = Web::GetTexture(server->Url("/header-only.png"));
+    ASSERT_TRUE(Finish(r));
+    EXPECT_LT(iotest::AllocationProbe::largest(), size_t{1} << 20);
+    EXPECT_EQ(r->result(), WebResult::DataProcessingError);
+    EXPECT_NE(r->error().find("PNG too large: 8192x8192"), std::string::npos) << r->error();
+    EXPECT_FALSE(r->texture());
+
+    auto largest = Web::GetTexture(server->Url("/largest.png"));
+    ASSERT_TRUE(Finish(largest, 60));
+    ASSERT_TRUE(largest->succeeded()) << largest->error();
+    EXPECT_EQ(largest->texture()->width(), 4096);
+    EXPECT_EQ(largest->texture()->GetPixel32(4095, 0), (Color32{90, 160, 220, 255}));
+}
+
+TEST_F(Web_, TimeSettingsThatAreNotFiniteOrNegativeAreRefusedAndTheOldValueKept) {
+    ASSERT_TRUE(Web::SetConnectTimeout(0.3f));
+    ASSERT_TRUE(Web::SetTimeout(0.4f));
+    const float refused[] = {std::numeric_limits<float>::infinity(), -1.0f, -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()};
+    for (float v : refused) {
+        EXPECT_FALSE(Web::SetTimeout(v)) << v;
+        EXPECT_FALSE(Web::SetConnectTimeout(v)) << v;
+    }
+    EXPECT_FALSE(Web::SetMaxRedirects(-1));
+    EXPECT_EQ(Log::Count("Web: refused", LogLevel::Error), 9u);
+    EXPECT_EQ(Web::settings().timeout, 0.4f);
+    EXPECT_EQ(Web::settings().connectTimeout, 0.3f);
+    EXPECT_EQ(Web::settings().maxRedirects, 5);
+    EXPECT_TRUE(Web::SetTimeout(0.0f)) << "zero is a time (the shortest libcurl takes)";
+    ASSERT_TRUE(Web::SetTimeout(0.4f));
+
+    SilentServer silent;
+    const auto start = Clock::now();
+    auto r = Web::Get(silent.Url());
+    ASSERT_TRUE(Finish(r));
+    EXPECT_EQ(r->result(), WebResult::ConnectionError);
+    EXPECT_NE(r->error().find("Timeout"), std::string::npos) << r->error();
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 5.0);
+}
+
+// Under an address-space limit a little above what the game holds, answers and pictures that do not
+// fit end their requests with an error, and the game goes on. The limit is set in a child process
+// (this test program run again for this test alone), so nothing else runs under it; a sanitizer
+// runtime in the child is told to return null for a failed allocation, as the C library does.
+const char* const kLimitChildVariable = "GAME_TEST_MEMORY_LIMIT_SERVER";
+
+void RunUnderMemoryLimit(const std::string& base) {
+    TestEngine t;
+    ASSERT_TRUE(Web::SetTimeout(30));
+    ASSERT_TRUE(Web::SetMaxBodyBytes(size_t{256} << 20));
+    auto step = [&](const std::shared_ptr<WebRequest>& r) {
+        for (int i = 0; i < 30000 && !r->IsDone(); ++i) {
+            t.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return r->IsDone();
+    };
+    ASSERT_TRUE(step(Web::Get(base + "/hello")));  // worker, thread arenas and connection made before the limit
+
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    ASSERT_GT(pages, 0u);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+    rlimit limited = old;
+    limited.rlim_cur = pages * static_cast<size_t>(sysconf(_SC_PAGESIZE)) + (size_t{32} << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
+
+    const int64_t startFrame = Time::frameCount();
+    auto body = Web::Get(base + "/body?bytes=" + std::to_string(size_t{96} << 20));
+    auto picture = Web::GetTexture(base + "/largest.png");
+    const bool ended = step(body) && step(picture);
+    auto after = Web::Get(base + "/hello");
+    const bool afterEnded = step(after);
+    setrlimit(RLIMIT_AS, &old);
+
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(body->result(), WebResult::DataProcessingError);
+    EXPECT_NE(body->error().find("out of memory"), std::string::npos) << body->error();
+    EXPECT_EQ(picture->result(), WebResult::DataProcessingError);
+    EXPECT_NE(picture->error().find("too large for the free memory: 4096x4096"), std::string::npos) << picture->error();
+    EXPECT_GT(Time::frameCount() - startFrame, 5) << "frames went on";
+    ASSERT_TRUE(afterEnded);
+    EXPECT_TRUE(after->succeeded()) << "the worker survived: " << after->error();
+}
+
+TEST(WebUnderMemoryLimit, AnswersThatDoNotFitEndWithAnErrorAndFramesGoOn) {
+    if (const char* base = std::getenv(kLimitChildVariable)) {
+        RunUnderMemoryLimit(base);
+        return;
+    }
+    ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+    WebServer server;
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0) env.emplace_back(*e);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") +
+                  "allocator_may_return_null=1");
+    env.push_back(std::string(kLimitChildVariable) + "=" + server.Url(""));
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string self = "/proc/self/exe", filter = "--gtest_filter=WebUnderMemoryLimit.*";
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child under the limit failed, status " << status;
 }
 
 TEST(WebShutdown, RequestsInFlightEndAsAbortedWithoutCallingBack) {
