@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 class PlayerSaveDataEx : public engine::Behaviour {
     ENGINE_COMPONENT(PlayerSaveDataEx, engine::Behaviour)
