@@ -35,7 +35,8 @@ void Refresh(const char* counterName, engine::Text* valueTxt, int value, bool an
     valueTxt->SetText(std::to_string(value));
     if (!anim) return;
     const int64_t difference = static_cast<int64_t>(value) - *shown;
-    const std::string word = (difference > 0 ? "+" : "-") + std::to_string(difference > 0 ? difference : -difference);
+    std::string word(1, difference > 0 ? '+' : '-');
+    word += std::to_string(difference > 0 ? difference : -difference);
     if (!engine::FindObjectOfType<WordFlowEffectManager>()) {
         engine::Log::Info(name + ": no WordFlowEffectManager for the word \"" + word + "\"");
         return;
