@@ -1,6 +1,7 @@
 #include "ui/particles/STypeParticleArray.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "foundation/GameComponent.h"
 #include "foundation/ui/CoordinateConversion.h"
 
@@ -19,6 +20,8 @@ void STypeParticleArray::Play(engine::Transform* target) {
         place(pos1_2, {p.x, p.y + halfH, p.z});
         place(pos2_1, {p.x - halfW, p.y - halfH, p.z});
         place(pos2_2, {p.x + halfW, p.y - halfH, p.z});
+    } else {
+        engine::Log::Warning("STypeParticleArray: the target is not a rectangle; the sparkles keep their points");
     }
     Play();
 }
