@@ -5,6 +5,7 @@
 #include "foundation/RegisterFoundationTypes.h"
 #include "interaction/RegisterInteractionTypes.h"
 #include "services/RegisterServiceTypes.h"
+#include "supermarket/RegisterSupermarketTypes.h"
 #include "ui/RegisterUITypes.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterTypes() {
     foundation::RegisterTypes();
     ui::RegisterTypes();
     interaction::RegisterTypes();
+    supermarket::RegisterTypes();
     services::RegisterTypes();
     content::RegisterTypes();
 }

@@ -2,10 +2,13 @@
 
 #include "content/DragDemoTargetAnim.h"
 #include "content/SceneAnnouncer.h"
+#include "content/SettingsDemoComponents.h"
 #include "engine/core/Type.h"
 
 namespace content {
 
-void RegisterTypes() { engine::RegisterComponentTypes<DragDemoTargetAnim, SceneAnnouncer>(); }
+void RegisterTypes() {
+    engine::RegisterComponentTypes<DragDemoTargetAnim, SceneAnnouncer, SettingsDemoBurst, SettingsDemoScreen>();
+}
 
 }  // namespace content

@@ -12,6 +12,12 @@
 #include "foundation/timing/LimitExec.h"
 #include "foundation/timing/LimitOnceExec.h"
 #include "foundation/timing/LoopExec.h"
+#include "foundation/language/MyAppLanguage.h"
+#include "foundation/language/MyChangeLanguageButton.h"
+#include "foundation/language/MyLanguageSelectPack.h"
+#include "foundation/language/MyLocalizationItemBase.h"
+#include "foundation/saves/PlayerSaveDataEx.h"
+#include "foundation/saves/SaveDataManager.h"
 
 namespace foundation {
 
@@ -24,6 +30,10 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<BGSoundPlay, MusicBtnScript, MyButtonSound, PlayBGMusic>();
     // foundation/timing/
     engine::RegisterComponentTypes<LimitExec, LimitOnceExec, LoopExec>();
+    // foundation/language/
+    engine::RegisterComponentTypes<MyAppLanguage, MyChangeLanguageButton, MyLanguageSelectPack, MyLocalizationGOItem, MyLocalizationImageItem, MyLocalizationItemBase, MyLocalizationTextItem>();
+    // foundation/saves/
+    engine::RegisterComponentTypes<PlayerSaveDataEx, SaveDataManager>();
 }
 
 }  // namespace foundation

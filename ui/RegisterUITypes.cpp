@@ -53,6 +53,20 @@
 #include "ui/views/ViewDisplay.h"
 #include "ui/views/ViewItemDisplay.h"
 #include "ui/views/WaitView.h"
+#include "ui/particles/DIYParticle.h"
+#include "ui/particles/EffectShow.h"
+#include "ui/particles/PL_RandomRotate.h"
+#include "ui/particles/ParticleAutoStart.h"
+#include "ui/particles/ParticleDisplay.h"
+#include "ui/particles/ParticleGuide.h"
+#include "ui/particles/ParticleManager.h"
+#include "ui/particles/STypeParticle.h"
+#include "ui/particles/STypeParticleArray.h"
+#include "ui/transitions/BlackViewTransition.h"
+#include "ui/transitions/ImageViewTransition.h"
+#include "ui/words/UIFlowWord.h"
+#include "ui/words/WordFlowEffect.h"
+#include "ui/words/WordFlowEffectManager.h"
 
 namespace ui {
 
@@ -80,6 +94,12 @@ void RegisterTypes() {
                                    UIItemScale, UIItemSound>();
     // ui/views/
     engine::RegisterComponentTypes<UIAnimBase, UIView, ViewController, ViewDisplay, ViewItemDisplay, WaitView>();
+    // ui/particles/
+    engine::RegisterComponentTypes<DIYParticle, EffectShow, PL_RandomRotate, ParticleAutoStart, ParticleDisplay, ParticleGuide, ParticleManager, STypeParticle, STypeParticleArray>();
+    // ui/transitions/
+    engine::RegisterComponentTypes<BlackViewTransition, ImageViewTransition>();
+    // ui/words/
+    engine::RegisterComponentTypes<UIFlowWord, WordFlowEffect, WordFlowEffectManager>();
 }
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 // The engine's seedable random source.
 #include "engine/core/Random.h"
 
+#include <cmath>
+
 namespace engine {
 
 float Random::Range(float min, float max) {
@@ -16,5 +18,11 @@ int Random::Range(int min, int max) {
 }
 
 float Random::value() { return Range(0.0f, 1.0f); }
+
+Quaternion Random::rotationUniform() {
+    const float u1 = value(), u2 = value() * 2 * Mathf::PI, u3 = value() * 2 * Mathf::PI;
+    const float a = std::sqrt(1 - u1), b = std::sqrt(u1);
+    return Quaternion(a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)).Normalized();
+}
 
 }  // namespace engine

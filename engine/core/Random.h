@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -14,6 +15,9 @@ struct Random {
     // Inclusive of min, exclusive of max (min when max <= min).
     static int Range(int min, int max);
     static float value();  // [0, 1] inclusive
+    // A rotation drawn uniformly over all rotations (Shoemake's method, three draws of the seeded
+    // generator); always a unit quaternion.
+    static Quaternion rotationUniform();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/effects/Animator.h"
 #include "engine/effects/LineRenderer.h"
+#include "engine/effects/MeshRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/SkeletonAnimation.h"
 #include "engine/effects/SpriteRenderer.h"
@@ -10,7 +11,7 @@ namespace engine {
 
 void RegisterEffectsTypes() {
     RegisterCoreTypes();
-    RegisterComponentTypes<ParticleSystem, Animator, SkeletonAnimation, LineRenderer, SpriteRenderer>();
+    RegisterComponentTypes<ParticleSystem, Animator, SkeletonAnimation, LineRenderer, SpriteRenderer, MeshRenderer>();
 }
 
 }  // namespace engine

@@ -1,0 +1,24 @@
+// The coin counter of a scene: its number text shows `golds` of the save-data manager, which
+// asks it to refresh after every change (see supermarket/CoinCounter.h for the refresh).
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/Text.h"
+#include "foundation/Singleton.h"
+
+class GoldCoinDisplay : public Singleton<GoldCoinDisplay> {
+    ENGINE_COMPONENT(GoldCoinDisplay, Singleton<GoldCoinDisplay>)
+public:
+    GoldCoinDisplay() = default;
+    GoldCoinDisplay(const GoldCoinDisplay&) = default;
+
+    engine::Ref<engine::Text> valueTxt;  // holds a whole number
+    engine::Event<> finEvent;
+
+    // Shows `golds` of SaveDataManager::Instance(); with anim a word "+N" or "-N" floats up.
+    void UpdateValue(bool anim);
+    void Finish() { finEvent.Invoke(); }
+    void Play() {}
+
+    static void Reflect(engine::TypeBuilder<GoldCoinDisplay>& t);
+};

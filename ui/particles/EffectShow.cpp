@@ -1,0 +1,2 @@
+#include "ui/particles/EffectShow.h"
+
