@@ -52,7 +52,10 @@ void Engine::ResumeCoroutine(CoroutineEntry* e) {
     runningCoroutineOwner_ = e->owner;
     e->running = true;
     e->h.promise().wait = {};
-    e->h.resume();
+    {
+        detail::CallbackScope guard;  // a step may load a scene: its own frame is still running
+        e->h.resume();
+    }
     e->running = false;
     runningCoroutineOwner_ = previous;
     auto& p = e->h.promise();

@@ -58,29 +58,31 @@ void DelayedCallScheduler::KillAll() {
             e->fn = nullptr;
             ++cancelled_;
         }
-    nextFrame_.clear();
+    // Also the next-frame calls of a pass under way that have not run yet.
+    for (auto& c : nextFrame_) c.fn = nullptr;
+    nextFrame_.NoteRemoved();
 }
 
 void DelayedCallScheduler::NextFrame(std::function<void()> fn) {
-    nextFrame_.push_back({Engine::Get().frameCount(), std::move(fn)});
+    if (fn) nextFrame_.Add({Engine::Get().frameCount(), std::move(fn)});
 }
 
-size_t DelayedCallScheduler::PendingCount() const { return heap_.size() - cancelled_ + nextFrame_.size(); }
+size_t DelayedCallScheduler::PendingCount() const { return heap_.size() - cancelled_ + nextFrame_.LiveCount(); }
 
 void DelayedCallScheduler::Tick(Phase) {
     Engine& engine = Engine::Get();
     if (!nextFrame_.empty()) {
-        int64_t frame = engine.frameCount();
-        std::vector<FrameCall> due;
-        std::vector<FrameCall> later;
-        for (auto& c : nextFrame_) (c.frame < frame ? due : later).push_back(std::move(c));
-        nextFrame_.swap(later);
+        // Calls asked for during the pass wait for the next one.
+        const int64_t frame = engine.frameCount();
         Ref<DelayedCallScheduler> self(this);
-        for (auto& c : due) {
-            RunGuarded(c.fn);
-            if (!self) return;
-        }
-        // Calls added by the calls above were appended to nextFrame_ and wait for the next frame.
+        nextFrame_.Pass([&](FrameCall& c) {
+            if (c.frame >= frame) return true;
+            std::function<void()> fn = std::move(c.fn);  // done: dropped after the pass
+            c.fn = nullptr;
+            RunGuarded(fn);
+            return static_cast<bool>(self);
+        });
+        if (!self) return;
     }
     if (heap_.empty()) return;
     float now = engine.time();

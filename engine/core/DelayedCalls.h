@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/PassList.h"
 
 namespace engine {
 
@@ -48,10 +49,13 @@ private:
     };
     struct FrameCall {
         int64_t frame;
-        std::function<void()> fn;
+        std::function<void()> fn;  // empty once run or cancelled
+    };
+    struct FrameCallDone {
+        bool operator()(const FrameCall& c) const { return !c.fn; }
     };
     std::vector<std::unique_ptr<Entry>> heap_;
-    std::vector<FrameCall> nextFrame_;
+    PassList<FrameCall, FrameCallDone> nextFrame_;
     uint64_t seq_ = 0;
     size_t cancelled_ = 0;
     bool registered_ = false;

@@ -55,7 +55,7 @@ Engine::~Engine() {
     for (auto& c : coroutines_)
         if (c->h) c->h.destroy();
     coroutines_.clear();
-    FreeGraveyard();
+    FreeGraveyardNow();
     objects_.clear();
     // Services end in reverse order of creation. One made during the teardown (a destructor asking
     // for a service) is ended in a further round.

@@ -230,7 +230,9 @@ private:
     void Awaken(Component* c);
     void DestroyObjectNow(GameObject* g);
     void DestroyComponentNow(Component* c);
+    // Frees the memory of destroyed objects unless a pass or a guarded call is on the stack.
     void FreeGraveyard();
+    void FreeGraveyardNow();
     void RemoveFromObjectList(GameObject* g);
     void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) const;
     std::shared_ptr<AsyncOperation> QueueLoad(int index, bool async);
@@ -259,6 +261,7 @@ private:
     std::vector<TimerEntry*> timerHeap_;
     std::vector<std::unique_ptr<TimerEntry>> timerPool_;
     uint64_t timerSeq_ = 0;
+    TimerEntry* runningTimer_ = nullptr;  // the call by name being made, off the heap meanwhile
 
     std::vector<std::unique_ptr<CoroutineEntry>> coroutines_;
     unsigned long long nextCoroutineId_ = 1;

@@ -15,6 +15,7 @@ bool CallOn(Component* c, std::string_view method, const Value& arg) {
         return true;
     }
     try {
+        detail::CallbackScope guard;
         m->invoke(c, arg);
     } catch (const std::exception& e) {
         detail::LogCallbackException("call by name", &e);

@@ -283,6 +283,13 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::FreeGraveyard() {
+    // A raise, a guarded callback or a pass may still hold what was destroyed: wait until the
+    // outermost one has returned (the next Destroy pass, or a load outside any of them).
+    if (passDepth_ > 0 || detail::gCallbackDepth > 0) return;
+    FreeGraveyardNow();
+}
+
+void Engine::FreeGraveyardNow() {
     if (graveyard_.empty() && nullObjects_ == 0) return;
     std::erase_if(updateList_, [](Component* c) { return c->destroyed_; });
     std::erase_if(lateUpdateList_, [](Component* c) { return c->destroyed_; });

@@ -215,6 +215,7 @@ void PhysicsWorld::Notify(Collider2D* self, Collider2D* other, bool enter) {
         if (!selfRef || !otherRef) return;
         auto* h = dynamic_cast<ITriggerHandler2D*>(c);
         try {
+            detail::CallbackScope guard;
             if (enter)
                 h->OnTriggerEnter2D(other);
             else

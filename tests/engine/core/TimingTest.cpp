@@ -204,6 +204,26 @@ TEST(DelayedCallPackage, TagsAndCancelAll) {
     EXPECT_EQ(ran.size(), 2u);
 }
 
+// A call that cancels everything stops the calls due after it in the same pass, as a cancel from a
+// repeating call by name does.
+TEST(DelayedCallPackage, KillAllFromACallStopsTheCallsDueWithIt) {
+    TestEngine t;
+    std::vector<std::string> ran;
+    size_t pendingInside = 99;
+    DelayedCalls::NextFrame([&] {
+        ran.push_back("first");
+        DelayedCalls::KillAll();
+        pendingInside = DelayedCalls::Scheduler().PendingCount();
+    });
+    DelayedCalls::NextFrame([&] { ran.push_back("second"); });
+    DelayedCalls::Run(0, [&] { ran.push_back("timed"); });
+    t.Step();
+    t.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(pendingInside, 0u);
+    EXPECT_EQ(DelayedCalls::Scheduler().PendingCount(), 0u);
+}
+
 TEST(DelayedCallPackage, PendingCallSurvivesASceneLoadAndNextFrameWaits) {
     TestEngine t;
     t.engine().RegisterScene("A", [] { GameObject::Create("in A"); });
