@@ -23,6 +23,11 @@ DelayedCallScheduler::~DelayedCallScheduler() {
 void DelayedCallScheduler::Awake() {
     Engine::Get().AddSystem(Phase::DelayedCalls, this);
     registered_ = true;
+    // Room for the calls a scene usually has pending at once, so its first ones allocate nothing.
+    constexpr size_t kRoom = 16;
+    heap_.reserve(kRoom);
+    spare_.reserve(kRoom);
+    while (spare_.size() < kRoom) spare_.push_back(std::make_unique<Entry>());
 }
 
 void DelayedCallScheduler::OnDestroy() {
@@ -30,23 +35,57 @@ void DelayedCallScheduler::OnDestroy() {
     registered_ = false;
 }
 
-void DelayedCallScheduler::Run(float delay, std::function<void()> fn, std::string tag) {
+uint32_t DelayedCallScheduler::TagIndex(const std::string& tag) {
+    if (tag.empty()) return 0;
+    for (size_t i = 0; i < tags_.size(); ++i)
+        if (tags_[i] == tag) return static_cast<uint32_t>(i + 1);
+    tags_.push_back(tag);
+    return static_cast<uint32_t>(tags_.size());
+}
+
+DelayedCallScheduler::Entry& DelayedCallScheduler::NewEntry(float delay, const std::string& tag) {
     if (delay < 0 || delay != delay)
         throw std::invalid_argument("delayed call refused: the delay must not be negative (" + std::to_string(delay) + ")");
-    auto e = std::make_unique<Entry>();
+    std::unique_ptr<Entry> e;
+    if (spare_.empty()) {
+        e = std::make_unique<Entry>();
+    } else {
+        e = std::move(spare_.back());
+        spare_.pop_back();
+    }
     e->due = Engine::Get().time() + delay;
     e->seq = seq_++;
-    e->tag = std::move(tag);
-    e->fn = std::move(fn);
+    e->tag = TagIndex(tag);
+    e->cancelled = false;
+    Entry& ref = *e;
     heap_.push_back(std::move(e));
     std::push_heap(heap_.begin(), heap_.end(), Later());
+    return ref;
+}
+
+void DelayedCallScheduler::Recycle(std::unique_ptr<Entry> e) {
+    e->fn = nullptr;
+    e->action = nullptr;
+    e->runner = nullptr;
+    spare_.push_back(std::move(e));
+}
+
+void DelayedCallScheduler::Run(float delay, std::function<void()> fn, const std::string& tag) {
+    NewEntry(delay, tag).fn = std::move(fn);
+}
+
+void DelayedCallScheduler::RunAction(float delay, Action<> action, void (*runner)(const Action<>&), const std::string& tag) {
+    Entry& e = NewEntry(delay, tag);
+    e.action = std::move(action);
+    e.runner = runner;
 }
 
 void DelayedCallScheduler::Kill(const std::vector<std::string>& tags) {
     for (auto& e : heap_)
-        if (!e->cancelled && !e->tag.empty() && std::find(tags.begin(), tags.end(), e->tag) != tags.end()) {
+        if (!e->cancelled && e->tag && std::find(tags.begin(), tags.end(), tags_[e->tag - 1]) != tags.end()) {
             e->cancelled = true;
             e->fn = nullptr;
+            e->action = nullptr;
             ++cancelled_;
         }
 }
@@ -56,6 +95,7 @@ void DelayedCallScheduler::KillAll() {
         if (!e->cancelled) {
             e->cancelled = true;
             e->fn = nullptr;
+            e->action = nullptr;
             ++cancelled_;
         }
     // Also the next-frame calls of a pass under way that have not run yet.
@@ -97,10 +137,15 @@ void DelayedCallScheduler::Tick(Phase) {
         heap_.pop_back();
         if (e->cancelled) {
             --cancelled_;
+            Recycle(std::move(e));
             continue;
         }
-        RunGuarded(e->fn);
+        if (e->runner)
+            detail::Guarded("delayed call", [&] { e->runner(e->action); });
+        else
+            RunGuarded(e->fn);
         if (!self) return;
+        Recycle(std::move(e));
     }
 }
 
