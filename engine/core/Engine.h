@@ -33,6 +33,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PassList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -214,6 +215,22 @@ private:
         int index;
         std::shared_ptr<AsyncOperation> op;  // null for a synchronous load
     };
+    // When an item of a per-frame list is dead (skipped, dropped after the outermost pass).
+    struct UpdateGone {
+        bool operator()(const Component* c) const { return c->destroyed_ || !c->wantsUpdate_; }
+    };
+    struct LateUpdateGone {
+        bool operator()(const Component* c) const { return c->destroyed_ || !c->wantsLateUpdate_; }
+    };
+    struct StartTaken {
+        bool operator()(const Ref<Component>& r) const { return !r; }
+    };
+    struct CoroutineGone {
+        bool operator()(const std::unique_ptr<CoroutineEntry>& e) const { return e->dead && !e->h; }
+    };
+    struct SystemGone {
+        bool operator()(const System* s) const { return s == nullptr; }
+    };
 
     void RunPhase(Phase p);
     void RunStarts();
@@ -248,9 +265,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where destroyed
     size_t nullObjects_ = 0;
-    std::vector<Component*> updateList_;
-    std::vector<Component*> lateUpdateList_;
-    std::vector<Ref<Component>> startQueue_;
+    PassList<Component*, UpdateGone> updateList_;
+    PassList<Component*, LateUpdateGone> lateUpdateList_;
+    PassList<Ref<Component>, StartTaken> startQueue_;
     std::vector<Component*> awakeQueue_;  // deferred by an open build scope
     int buildDepth_ = 0;
     bool buildingTemplate_ = false;
@@ -263,7 +280,7 @@ private:
     uint64_t timerSeq_ = 0;
     TimerEntry* runningTimer_ = nullptr;  // the call by name being made, off the heap meanwhile
 
-    std::vector<std::unique_ptr<CoroutineEntry>> coroutines_;
+    PassList<std::unique_ptr<CoroutineEntry>, CoroutineGone> coroutines_;
     unsigned long long nextCoroutineId_ = 1;
     Ref<Component> runningCoroutineOwner_;
 
@@ -276,7 +293,7 @@ private:
     std::map<std::string, TemplateBuilder, std::less<>> resourceBuilders_;
     std::map<std::string, Ref<GameObject>, std::less<>> resourceTemplates_;
 
-    std::vector<System*> systems_[static_cast<int>(Phase::Count)];
+    PassList<System*, SystemGone> systems_[static_cast<int>(Phase::Count)];
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<Service*> serviceOrder_;
 

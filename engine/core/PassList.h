@@ -6,10 +6,13 @@
 //     whatever the list's Dead test reads);
 //   - dead items are dropped after the outermost pass, so indices stay put while any pass runs.
 //
-// Dead is a callable `bool(const T&)`. The visitor gets the item by reference; the reference stays
+// Dead is a callable `bool(const T&)`. An item found dead by a pass, or ended by its own visit, is
+// dropped after the outermost pass; code that ends items outside their visit says so with
+// NoteRemoved (drop now when no pass runs) or MarkStale (drop after the next pass). The visitor gets the item by reference; the reference stays
 // valid only until the list grows (a callback adding to it), so copy what is needed beyond a call into
-// game code first (lists whose items must stay put hold them through a pointer). A visitor that
-// returns bool stops the pass by returning false.
+// game code first (lists whose items must stay put hold them through a pointer), or take the index
+// as a second parameter and index the list again after the call. A visitor that returns bool stops
+// the pass by returning false.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +35,10 @@ public:
         stale_ = true;
         if (depth_ == 0) Compact();
     }
+    // After marking items dead, for lists with many removals between passes: they go after the
+    // next outermost pass (or an explicit Compact).
+    void MarkStale() { stale_ = true; }
+    bool stale() const { return stale_; }
 
     template <class Visit>
     void Pass(Visit&& visit) {
@@ -42,11 +49,20 @@ public:
                 stale_ = true;
                 continue;
             }
-            if constexpr (std::is_same_v<decltype(visit(items_[i])), bool>) {
-                if (!visit(items_[i])) break;
+            bool more = true;
+            if constexpr (std::is_invocable_v<Visit&, T&, size_t>) {
+                if constexpr (std::is_same_v<decltype(visit(items_[i], i)), bool>)
+                    more = visit(items_[i], i);
+                else
+                    visit(items_[i], i);
+            } else if constexpr (std::is_same_v<decltype(visit(items_[i])), bool>) {
+                more = visit(items_[i]);
             } else {
                 visit(items_[i]);
             }
+            // The visitor may have ended its own item (a call run once, a start taken).
+            if (i < items_.size() && dead_(items_[i])) stale_ = true;
+            if (!more) break;
         }
     }
 
@@ -74,6 +90,8 @@ public:
     bool InPass() const { return depth_ > 0; }
     bool empty() const { return items_.empty(); }
     size_t size() const { return items_.size(); }  // dead items not yet dropped included
+    T& back() { return items_.back(); }
+    const T& back() const { return items_.back(); }
     T& operator[](size_t i) { return items_[i]; }
     const T& operator[](size_t i) const { return items_[i]; }
     auto begin() { return items_.begin(); }
