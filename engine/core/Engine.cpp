@@ -88,9 +88,11 @@ void Engine::Step(float dt) {
     if (dt > settings_.maximumDeltaTime) dt = settings_.maximumDeltaTime;
     ++frameCount_;
     unscaledDeltaTime_ = dt;
-    unscaledTime_ += dt;
     deltaTime_ = dt * timeScale_;
-    time_ += deltaTime_;
+    unscaledClock_ += dt;
+    clock_ += deltaTime_;
+    unscaledTime_ = static_cast<float>(unscaledClock_);
+    time_ = static_cast<float>(clock_);
 
     RunPhase(Phase::Platform);
     RunPhase(Phase::Input);

@@ -74,10 +74,15 @@ public:
     void Step(float dt);
     const EngineSettings& settings() const { return settings_; }
 
-    // ---- time (32-bit, as the game's rules count on single-precision sums) ----
+    // ---- time ----
+    // The clocks run in double precision; the game reads 32-bit views of them (the nearest float),
+    // so hours of frames keep exact steps and no drift. Deltas are the frame's own 32-bit values:
+    // sums the game makes of them stay single precision, as its rules count on.
     float time() const { return time_; }
     float deltaTime() const { return deltaTime_; }
     float unscaledTime() const { return unscaledTime_; }
+    double timeAsDouble() const { return clock_; }
+    double unscaledTimeAsDouble() const { return unscaledClock_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
@@ -259,6 +264,7 @@ private:
     friend class Component;
 
     EngineSettings settings_;
+    double clock_ = 0, unscaledClock_ = 0;  // the master clocks: sums of the frames' deltas
     float time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     int64_t frameCount_ = 0;
     std::mt19937 rng_;
