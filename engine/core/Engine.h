@@ -8,10 +8,10 @@
 //   3. Pointer       pointer events of the UI
 //   4. Start         Start of components enabled since the last frame
 //   5. Update
-//   6. DelayedCalls  the delayed-invocation scheduler, delayed calls by name, delayed destroys
+//   6. DelayedCalls  delayed calls by name and delayed destroys, then the delayed-invocation scheduler
 //   7. Coroutines
 //   8. Tweens
-//   9. Physics       trigger enter and exit, rigid bodies
+//   9. Physics       rigid bodies move, then trigger exits and enters
 //  10. LateUpdate
 //  11. SceneChange   scene loads requested this frame or finishing now
 //  12. Destroy       deferred destroys take effect
