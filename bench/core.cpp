@@ -15,7 +15,8 @@ class Spinner : public Behaviour {
 public:
     float angle = 0;
     void Poke() { angle += 1; }
-    static void Reflect(TypeBuilder<Spinner>& t) { t.Method("Poke", &Spinner::Poke); }
+    void Turn(float a) { angle += a; }
+    static void Reflect(TypeBuilder<Spinner>& t) { t.Method("Poke", &Spinner::Poke).Method("Turn", &Spinner::Turn); }
 
 protected:
     void Update() override { angle += Time::deltaTime(); }
@@ -65,6 +66,24 @@ void BM_CallByName(benchmark::State& s) {
     for (auto _ : s) g->SendMessage("Poke");
 }
 BENCHMARK(BM_CallByName);
+
+// One raise reaching a method listener, a lambda holding a handle and a persistent call by name.
+void BM_EventRaise(benchmark::State& s) {
+    Engine e;
+    auto* spinner = GameObject::Create("g")->AddComponent<Spinner>();
+    Ref<Spinner> handle(spinner);
+    Event<float> changed;
+    changed.AddListener(Action<float>::Method(spinner, &Spinner::Turn));
+    changed.AddListener([handle](float a) {
+        if (Spinner* x = handle.Get()) x->angle -= a;
+    });
+    changed.AddPersistentCall(spinner, "Turn", {}, true);
+    changed.Invoke(0);
+    AllocationCounter a;
+    for (auto _ : s) changed.Invoke(0.5f);
+    a.Report(s);
+}
+BENCHMARK(BM_EventRaise);
 
 void BM_SceneLoad5000(benchmark::State& s) {
     Engine e;

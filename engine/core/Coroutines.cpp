@@ -21,7 +21,7 @@ CoroutineHandle Engine::StartCoroutine(Behaviour* owner, std::coroutine_handle<C
     e->h = h;
     e->owner = owner;
     CoroutineEntry* raw = e.get();
-    coroutines_.push_back(std::move(e));
+    coroutines_.Add(std::move(e));
     CoroutineHandle handle{raw->id};
     ResumeCoroutine(raw);
     return handle;
@@ -41,7 +41,7 @@ std::shared_ptr<bool> Engine::StartChildCoroutine(std::coroutine_handle<Coroutin
     e->h = h;
     e->owner = owner;
     CoroutineEntry* raw = e.get();
-    coroutines_.push_back(std::move(e));
+    coroutines_.Add(std::move(e));
     ResumeCoroutine(raw);
     return done;
 }
@@ -52,7 +52,10 @@ void Engine::ResumeCoroutine(CoroutineEntry* e) {
     runningCoroutineOwner_ = e->owner;
     e->running = true;
     e->h.promise().wait = {};
-    e->h.resume();
+    {
+        detail::CallbackScope guard;  // a step may load a scene: its own frame is still running
+        e->h.resume();
+    }
     e->running = false;
     runningCoroutineOwner_ = previous;
     auto& p = e->h.promise();
@@ -73,6 +76,7 @@ void Engine::ResumeCoroutine(CoroutineEntry* e) {
 
 void Engine::KillCoroutine(CoroutineEntry* e) {
     e->dead = true;
+    coroutines_.MarkStale();
     if (e->running || !e->h) return;  // destroyed by ResumeCoroutine once it returns
     *e->h.promise().done = true;
     e->h.destroy();
@@ -93,29 +97,25 @@ bool Engine::WaitOver(const WaitCondition& w) const {
 
 void Engine::RunCoroutines() {
     if (coroutines_.empty()) return;
-    size_t end = coroutines_.size();
-    {
-        PassGuard g(passDepth_);
-        for (size_t i = 0; i < end; ++i) {
-            CoroutineEntry* e = coroutines_[i].get();
-            if (e->dead) continue;
-            Component* owner = e->owner.Get();
-            if (!owner || !owner->gameObject()->activeInHierarchy()) {
-                KillCoroutine(e);
-                continue;
-            }
-            bool over = false;
-            try {
-                over = WaitOver(e->h.promise().wait);
-            } catch (const std::exception& ex) {
-                detail::LogCallbackException("coroutine wait", &ex);
-                KillCoroutine(e);
-                continue;
-            }
-            if (over) ResumeCoroutine(e);
+    PassGuard g(passDepth_);
+    coroutines_.Pass([this](const std::unique_ptr<CoroutineEntry>& item) {
+        CoroutineEntry* e = item.get();  // stays put while coroutines started meanwhile are added
+        if (e->dead) return;
+        Component* owner = e->owner.Get();
+        if (!owner || !owner->gameObject()->activeInHierarchy()) {
+            KillCoroutine(e);
+            return;
         }
-    }
-    if (passDepth_ == 0) std::erase_if(coroutines_, [](const std::unique_ptr<CoroutineEntry>& e) { return e->dead && !e->h; });
+        bool over = false;
+        try {
+            over = WaitOver(e->h.promise().wait);
+        } catch (const std::exception& ex) {
+            detail::LogCallbackException("coroutine wait", &ex);
+            KillCoroutine(e);
+            return;
+        }
+        if (over) ResumeCoroutine(e);
+    });
 }
 
 void Engine::StopCoroutine(CoroutineHandle h) {

@@ -23,6 +23,11 @@ DelayedCallScheduler::~DelayedCallScheduler() {
 void DelayedCallScheduler::Awake() {
     Engine::Get().AddSystem(Phase::DelayedCalls, this);
     registered_ = true;
+    // Room for the calls a scene usually has pending at once, so its first ones allocate nothing.
+    constexpr size_t kRoom = 16;
+    heap_.reserve(kRoom);
+    spare_.reserve(kRoom);
+    while (spare_.size() < kRoom) spare_.push_back(std::make_unique<Entry>());
 }
 
 void DelayedCallScheduler::OnDestroy() {
@@ -30,23 +35,57 @@ void DelayedCallScheduler::OnDestroy() {
     registered_ = false;
 }
 
-void DelayedCallScheduler::Run(float delay, std::function<void()> fn, std::string tag) {
+uint32_t DelayedCallScheduler::TagIndex(const std::string& tag) {
+    if (tag.empty()) return 0;
+    for (size_t i = 0; i < tags_.size(); ++i)
+        if (tags_[i] == tag) return static_cast<uint32_t>(i + 1);
+    tags_.push_back(tag);
+    return static_cast<uint32_t>(tags_.size());
+}
+
+DelayedCallScheduler::Entry& DelayedCallScheduler::NewEntry(float delay, const std::string& tag) {
     if (delay < 0 || delay != delay)
         throw std::invalid_argument("delayed call refused: the delay must not be negative (" + std::to_string(delay) + ")");
-    auto e = std::make_unique<Entry>();
+    std::unique_ptr<Entry> e;
+    if (spare_.empty()) {
+        e = std::make_unique<Entry>();
+    } else {
+        e = std::move(spare_.back());
+        spare_.pop_back();
+    }
     e->due = Engine::Get().time() + delay;
     e->seq = seq_++;
-    e->tag = std::move(tag);
-    e->fn = std::move(fn);
+    e->tag = TagIndex(tag);
+    e->cancelled = false;
+    Entry& ref = *e;
     heap_.push_back(std::move(e));
     std::push_heap(heap_.begin(), heap_.end(), Later());
+    return ref;
+}
+
+void DelayedCallScheduler::Recycle(std::unique_ptr<Entry> e) {
+    e->fn = nullptr;
+    e->action = nullptr;
+    e->runner = nullptr;
+    spare_.push_back(std::move(e));
+}
+
+void DelayedCallScheduler::Run(float delay, std::function<void()> fn, const std::string& tag) {
+    NewEntry(delay, tag).fn = std::move(fn);
+}
+
+void DelayedCallScheduler::RunAction(float delay, Action<> action, void (*runner)(const Action<>&), const std::string& tag) {
+    Entry& e = NewEntry(delay, tag);
+    e.action = std::move(action);
+    e.runner = runner;
 }
 
 void DelayedCallScheduler::Kill(const std::vector<std::string>& tags) {
     for (auto& e : heap_)
-        if (!e->cancelled && !e->tag.empty() && std::find(tags.begin(), tags.end(), e->tag) != tags.end()) {
+        if (!e->cancelled && e->tag && std::find(tags.begin(), tags.end(), tags_[e->tag - 1]) != tags.end()) {
             e->cancelled = true;
             e->fn = nullptr;
+            e->action = nullptr;
             ++cancelled_;
         }
 }
@@ -56,31 +95,34 @@ void DelayedCallScheduler::KillAll() {
         if (!e->cancelled) {
             e->cancelled = true;
             e->fn = nullptr;
+            e->action = nullptr;
             ++cancelled_;
         }
-    nextFrame_.clear();
+    // Also the next-frame calls of a pass under way that have not run yet.
+    for (auto& c : nextFrame_) c.fn = nullptr;
+    nextFrame_.NoteRemoved();
 }
 
 void DelayedCallScheduler::NextFrame(std::function<void()> fn) {
-    nextFrame_.push_back({Engine::Get().frameCount(), std::move(fn)});
+    if (fn) nextFrame_.Add({Engine::Get().frameCount(), std::move(fn)});
 }
 
-size_t DelayedCallScheduler::PendingCount() const { return heap_.size() - cancelled_ + nextFrame_.size(); }
+size_t DelayedCallScheduler::PendingCount() const { return heap_.size() - cancelled_ + nextFrame_.LiveCount(); }
 
 void DelayedCallScheduler::Tick(Phase) {
     Engine& engine = Engine::Get();
     if (!nextFrame_.empty()) {
-        int64_t frame = engine.frameCount();
-        std::vector<FrameCall> due;
-        std::vector<FrameCall> later;
-        for (auto& c : nextFrame_) (c.frame < frame ? due : later).push_back(std::move(c));
-        nextFrame_.swap(later);
+        // Calls asked for during the pass wait for the next one.
+        const int64_t frame = engine.frameCount();
         Ref<DelayedCallScheduler> self(this);
-        for (auto& c : due) {
-            RunGuarded(c.fn);
-            if (!self) return;
-        }
-        // Calls added by the calls above were appended to nextFrame_ and wait for the next frame.
+        nextFrame_.Pass([&](FrameCall& c) {
+            if (c.frame >= frame) return true;
+            std::function<void()> fn = std::move(c.fn);  // done: dropped after the pass
+            c.fn = nullptr;
+            RunGuarded(fn);
+            return static_cast<bool>(self);
+        });
+        if (!self) return;
     }
     if (heap_.empty()) return;
     float now = engine.time();
@@ -95,10 +137,15 @@ void DelayedCallScheduler::Tick(Phase) {
         heap_.pop_back();
         if (e->cancelled) {
             --cancelled_;
+            Recycle(std::move(e));
             continue;
         }
-        RunGuarded(e->fn);
+        if (e->runner)
+            detail::Guarded("delayed call", [&] { e->runner(e->action); });
+        else
+            RunGuarded(e->fn);
         if (!self) return;
+        Recycle(std::move(e));
     }
 }
 

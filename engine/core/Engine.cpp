@@ -54,8 +54,8 @@ Engine::~Engine() {
     }
     for (auto& c : coroutines_)
         if (c->h) c->h.destroy();
-    coroutines_.clear();
-    FreeGraveyard();
+    coroutines_.Clear();
+    FreeGraveyardNow();
     objects_.clear();
     // Services end in reverse order of creation. One made during the teardown (a destructor asking
     // for a service) is ended in a further round.
@@ -88,9 +88,11 @@ void Engine::Step(float dt) {
     if (dt > settings_.maximumDeltaTime) dt = settings_.maximumDeltaTime;
     ++frameCount_;
     unscaledDeltaTime_ = dt;
-    unscaledTime_ += dt;
     deltaTime_ = dt * timeScale_;
-    time_ += deltaTime_;
+    unscaledClock_ += dt;
+    clock_ += deltaTime_;
+    unscaledTime_ = static_cast<float>(unscaledClock_);
+    time_ = static_cast<float>(clock_);
 
     RunPhase(Phase::Platform);
     RunPhase(Phase::Input);
@@ -109,59 +111,55 @@ void Engine::Step(float dt) {
     RunDestroys();
 }
 
-void Engine::AddSystem(Phase phase, System* s) { systems_[static_cast<int>(phase)].push_back(s); }
+void Engine::AddSystem(Phase phase, System* s) { systems_[static_cast<int>(phase)].Add(s); }
 
 void Engine::RemoveSystem(System* s) {
-    for (auto& list : systems_) std::replace(list.begin(), list.end(), s, static_cast<System*>(nullptr));
+    for (auto& list : systems_) {
+        bool found = false;
+        for (System*& x : list)
+            if (x == s) {
+                x = nullptr;
+                found = true;
+            }
+        if (found) list.NoteRemoved();
+    }
 }
 
 void Engine::RunPhase(Phase p) {
-    auto& list = systems_[static_cast<int>(p)];
-    size_t end = list.size();
     PassGuard g(passDepth_);
-    for (size_t i = 0; i < end; ++i)
-        if (list[i]) ENGINE_GUARD("system", list[i]->Tick(p));
-    std::erase(list, nullptr);
+    systems_[static_cast<int>(p)].Pass([p](System* s) { ENGINE_GUARD("system", s->Tick(p)); });
 }
 
 void Engine::RunStarts() {
     if (startQueue_.empty()) return;
-    std::vector<Ref<Component>> queue;
-    queue.swap(startQueue_);
     PassGuard g(passDepth_);
-    for (auto& r : queue) {
+    // Components queued during the pass start in the next one.
+    startQueue_.Pass([](Ref<Component>& r) {
         Component* c = r.Get();
-        if (!c || c->destroyed_) continue;
+        r.Reset();  // taken: dropped after the pass
+        if (c->destroyed_) return;
         c->startQueued_ = false;
-        if (c->started_) continue;
-        if (!c->enableCalled_) continue;  // disabled since; queued again at its next enable
+        if (c->started_) return;
+        if (!c->enableCalled_) return;  // disabled since; queued again at its next enable
         c->started_ = true;
         ENGINE_GUARD("Start", c->Start());
-    }
+    });
 }
 
 void Engine::RunUpdates(bool late) {
-    auto& list = late ? lateUpdateList_ : updateList_;
-    size_t end = list.size();
-    bool compact = false;
-    {
-        PassGuard g(passDepth_);
-        for (size_t i = 0; i < end; ++i) {
-            Component* c = list[i];
-            if (c->destroyed_ || !(late ? c->wantsLateUpdate_ : c->wantsUpdate_)) {
-                compact = true;
-                continue;
-            }
-            if (!c->started_ || !c->enableCalled_) continue;
-            if (late) {
-                ENGINE_GUARD("LateUpdate", c->LateUpdate());
-            } else {
-                ENGINE_GUARD("Update", c->Update());
-            }
+    PassGuard g(passDepth_);
+    auto visit = [late](Component* c) {
+        if (!c->started_ || !c->enableCalled_) return;
+        if (late) {
+            ENGINE_GUARD("LateUpdate", c->LateUpdate());
+        } else {
+            ENGINE_GUARD("Update", c->Update());
         }
-    }
-    if (compact && passDepth_ == 0)
-        std::erase_if(list, [late](Component* c) { return c->destroyed_ || !(late ? c->wantsLateUpdate_ : c->wantsUpdate_); });
+    };
+    if (late)
+        lateUpdateList_.Pass(visit);
+    else
+        updateList_.Pass(visit);
 }
 
 }  // namespace engine

@@ -8,10 +8,10 @@
 //   3. Pointer       pointer events of the UI
 //   4. Start         Start of components enabled since the last frame
 //   5. Update
-//   6. DelayedCalls  the delayed-invocation scheduler, delayed calls by name, delayed destroys
+//   6. DelayedCalls  delayed calls by name and delayed destroys, then the delayed-invocation scheduler
 //   7. Coroutines
 //   8. Tweens
-//   9. Physics       trigger enter and exit, rigid bodies
+//   9. Physics       rigid bodies move, then trigger exits and enters
 //  10. LateUpdate
 //  11. SceneChange   scene loads requested this frame or finishing now
 //  12. Destroy       deferred destroys take effect
@@ -33,6 +33,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PassList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -73,10 +74,15 @@ public:
     void Step(float dt);
     const EngineSettings& settings() const { return settings_; }
 
-    // ---- time (32-bit, as the game's rules count on single-precision sums) ----
+    // ---- time ----
+    // The clocks run in double precision; the game reads 32-bit views of them (the nearest float),
+    // so hours of frames keep exact steps and no drift. Deltas are the frame's own 32-bit values:
+    // sums the game makes of them stay single precision, as its rules count on.
     float time() const { return time_; }
     float deltaTime() const { return deltaTime_; }
     float unscaledTime() const { return unscaledTime_; }
+    double timeAsDouble() const { return clock_; }
+    double unscaledTimeAsDouble() const { return unscaledClock_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
@@ -214,6 +220,22 @@ private:
         int index;
         std::shared_ptr<AsyncOperation> op;  // null for a synchronous load
     };
+    // When an item of a per-frame list is dead (skipped, dropped after the outermost pass).
+    struct UpdateGone {
+        bool operator()(const Component* c) const { return c->destroyed_ || !c->wantsUpdate_; }
+    };
+    struct LateUpdateGone {
+        bool operator()(const Component* c) const { return c->destroyed_ || !c->wantsLateUpdate_; }
+    };
+    struct StartTaken {
+        bool operator()(const Ref<Component>& r) const { return !r; }
+    };
+    struct CoroutineGone {
+        bool operator()(const std::unique_ptr<CoroutineEntry>& e) const { return e->dead && !e->h; }
+    };
+    struct SystemGone {
+        bool operator()(const System* s) const { return s == nullptr; }
+    };
 
     void RunPhase(Phase p);
     void RunStarts();
@@ -230,7 +252,9 @@ private:
     void Awaken(Component* c);
     void DestroyObjectNow(GameObject* g);
     void DestroyComponentNow(Component* c);
+    // Frees the memory of destroyed objects unless a pass or a guarded call is on the stack.
     void FreeGraveyard();
+    void FreeGraveyardNow();
     void RemoveFromObjectList(GameObject* g);
     void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) const;
     std::shared_ptr<AsyncOperation> QueueLoad(int index, bool async);
@@ -240,15 +264,16 @@ private:
     friend class Component;
 
     EngineSettings settings_;
+    double clock_ = 0, unscaledClock_ = 0;  // the master clocks: sums of the frames' deltas
     float time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     int64_t frameCount_ = 0;
     std::mt19937 rng_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where destroyed
     size_t nullObjects_ = 0;
-    std::vector<Component*> updateList_;
-    std::vector<Component*> lateUpdateList_;
-    std::vector<Ref<Component>> startQueue_;
+    PassList<Component*, UpdateGone> updateList_;
+    PassList<Component*, LateUpdateGone> lateUpdateList_;
+    PassList<Ref<Component>, StartTaken> startQueue_;
     std::vector<Component*> awakeQueue_;  // deferred by an open build scope
     int buildDepth_ = 0;
     bool buildingTemplate_ = false;
@@ -259,8 +284,9 @@ private:
     std::vector<TimerEntry*> timerHeap_;
     std::vector<std::unique_ptr<TimerEntry>> timerPool_;
     uint64_t timerSeq_ = 0;
+    TimerEntry* runningTimer_ = nullptr;  // the call by name being made, off the heap meanwhile
 
-    std::vector<std::unique_ptr<CoroutineEntry>> coroutines_;
+    PassList<std::unique_ptr<CoroutineEntry>, CoroutineGone> coroutines_;
     unsigned long long nextCoroutineId_ = 1;
     Ref<Component> runningCoroutineOwner_;
 
@@ -273,7 +299,7 @@ private:
     std::map<std::string, TemplateBuilder, std::less<>> resourceBuilders_;
     std::map<std::string, Ref<GameObject>, std::less<>> resourceTemplates_;
 
-    std::vector<System*> systems_[static_cast<int>(Phase::Count)];
+    PassList<System*, SystemGone> systems_[static_cast<int>(Phase::Count)];
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<Service*> serviceOrder_;
 

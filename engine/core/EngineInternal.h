@@ -4,16 +4,9 @@
 
 #include <exception>
 
+#include "engine/core/Event.h"  // detail::CallbackScope, detail::LogCallbackException
+
 namespace engine::detail {
-
-void LogCallbackException(const char* where, const std::exception* e);
-
-// Depth of engine calls into game code: memory of destroyed objects is not freed while it is above 0.
-extern int gCallbackDepth;
-struct CallbackScope {
-    CallbackScope() { ++gCallbackDepth; }
-    ~CallbackScope() { --gCallbackDepth; }
-};
 
 // Passes of the per-frame lists nest (a hook can run a pass of another list); destroyed memory is
 // freed only when no pass is running.

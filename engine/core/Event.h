@@ -7,8 +7,11 @@
 //
 // An Event keeps listeners wired in scene data ("persistent") apart from those added at run time:
 // RemoveAllListeners removes only the run-time ones. A listener added during a raise is called from
-// the next raise; one removed during a raise is not called again. Every listener call catches and
-// logs an exception, and the raise goes on.
+// the next raise; one removed during a raise is not called again (PassList). Every listener call
+// catches and logs an exception, and the raise goes on. A raise is a callback boundary: memory of
+// objects destroyed by a listener is not freed before the outermost guarded call returns. Listeners
+// are called in place (each is held through a pointer, so the list may grow meanwhile): a raise
+// copies nothing and allocates nothing.
 #pragma once
 
 #include <array>
@@ -16,12 +19,14 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/PassList.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -32,10 +37,22 @@ inline uint64_t NextActionKey() {
     return next++;
 }
 void LogCallbackException(const char* where, const std::exception* e);
+
+// Depth of guarded calls into game code, engine-wide: memory of destroyed objects is not freed while
+// it is above 0. Every guard (Engine::Guard, Guarded, a raise, a hook, a handler call) counts.
+extern int gCallbackDepth;
+struct CallbackScope {
+    CallbackScope() { ++gCallbackDepth; }
+    ~CallbackScope() { --gCallbackDepth; }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+};
+
 // Runs a callback, logging at error level whatever it throws ("Exception in <where>: ...").
 template <class F>
 void Guarded(const char* where, F&& f) {
     try {
+        CallbackScope scope;
         f();
     } catch (const std::exception& e) {
         LogCallbackException(where, &e);
@@ -121,24 +138,38 @@ class Event {
 public:
     using ActionType = Action<A...>;
 
-    void AddListener(ActionType a) { listeners_.push_back(Make(std::move(a), false)); }
+    Event() = default;
+    // A copy (a component copied from a template) gets the live listeners; persistent calls held by
+    // handles point into the copy as every Ref does.
+    Event(const Event& o) { CopyFrom(o); }
+    Event& operator=(const Event& o) {
+        if (this != &o) {
+            listeners_.Clear();
+            CopyFrom(o);
+        }
+        return *this;
+    }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
+    void AddListener(ActionType a) { listeners_.Add(Make(std::move(a), false)); }
     // Wired in scene data: survives RemoveAllListeners.
-    void AddPersistentListener(ActionType a) { listeners_.push_back(Make(std::move(a), true)); }
+    void AddPersistentListener(ActionType a) { listeners_.Add(Make(std::move(a), true)); }
     // Wired in scene data as "call this method by name on that component or object". The target is
     // held by a handle, so copies of a template call into the copy. With `passArgument` the event's
     // own argument (a float, int, bool, text or scene object) is passed instead of `arg`.
     void AddPersistentCall(const Object* target, std::string method, Value arg = {}, bool passArgument = false) {
-        Listener l = Make({}, true);
-        l.target = target;
-        l.method = std::move(method);
-        l.arg = std::move(arg);
-        l.passArgument = passArgument;
-        listeners_.push_back(std::move(l));
+        auto l = Make({}, true);
+        l->target = target;
+        l->method = std::move(method);
+        l->arg = std::move(arg);
+        l->passArgument = passArgument;
+        listeners_.Add(std::move(l));
     }
 
     // Removes every run-time listener equal to the action.
     void RemoveListener(const ActionType& a) {
-        KillWhere([&](const Listener& l) { return !l.persistent && !l.dead && l.action == a; });
+        KillWhere([&](const Listener& l) { return !l.persistent && l.action == a; });
     }
     void RemoveAllListeners() {
         KillWhere([](const Listener& l) { return !l.persistent; });
@@ -148,42 +179,36 @@ public:
     }
 
     void Invoke(A... args) {
-        size_t end = listeners_.size();
-        ++depth_;
-        for (size_t i = 0; i < end; ++i) {
-            if (listeners_[i].dead) continue;
+        detail::CallbackScope guard;
+        listeners_.Pass([&](const std::unique_ptr<Listener>& p) {
+            const Listener& l = *p;  // stays put while the list grows
             try {
-                if (!listeners_[i].method.empty()) {
-                    Listener l = listeners_[i];  // the list may grow during the call
+                if (!l.method.empty()) {
                     if (Object* t = l.target.Get()) {
-                        Value v = l.arg;
-                        if constexpr (sizeof...(A) == 1)
-                            if (l.passArgument) v = detail::ToValue(args...);
-                        detail::CallByName(t, l.method, v);
+                        if constexpr (sizeof...(A) == 1) {
+                            if (l.passArgument) {
+                                detail::CallByName(t, l.method, detail::ToValue(args...));
+                                return;
+                            }
+                        }
+                        detail::CallByName(t, l.method, l.arg);
                     }
-                    continue;
+                    return;
                 }
-                ActionType a = listeners_[i].action;  // the list may grow during the call
-                a(args...);
+                l.action(args...);
             } catch (const std::exception& e) {
                 detail::LogCallbackException("event listener", &e);
             } catch (...) {
                 detail::LogCallbackException("event listener", nullptr);
             }
-        }
-        if (--depth_ == 0 && deadCount_ > 0) Compact();
+        });
     }
 
-    size_t ListenerCount() const {
-        size_t n = 0;
-        for (auto& l : listeners_)
-            if (!l.dead) ++n;
-        return n;
-    }
+    size_t ListenerCount() const { return listeners_.LiveCount(); }
     size_t RuntimeListenerCount() const {
         size_t n = 0;
         for (auto& l : listeners_)
-            if (!l.dead && !l.persistent) ++n;
+            if (!l->dead && !l->persistent) ++n;
         return n;
     }
 
@@ -197,33 +222,31 @@ private:
         Value arg;
         bool passArgument = false;
     };
-    static Listener Make(ActionType a, bool persistent) {
-        Listener l;
-        l.action = std::move(a);
-        l.persistent = persistent;
+    struct IsDead {
+        bool operator()(const std::unique_ptr<Listener>& l) const { return l->dead; }
+    };
+    static std::unique_ptr<Listener> Make(ActionType a, bool persistent) {
+        auto l = std::make_unique<Listener>();
+        l->action = std::move(a);
+        l->persistent = persistent;
         return l;
     }
-    void Kill(Listener& l) {
-        if (l.dead) return;
-        l.dead = true;
-        ++deadCount_;
-        if (depth_ == 0) Compact();
+    void CopyFrom(const Event& o) {
+        for (const auto& l : o.listeners_)
+            if (!l->dead) listeners_.Add(std::make_unique<Listener>(*l));
     }
-    // Marks the matching listeners dead; the list is compacted only after the walk over it.
+    // Marks the matching listeners dead; the list is compacted only after the walks over it.
     template <class P>
     void KillWhere(P match) {
-        ++depth_;
+        bool any = false;
         for (auto& l : listeners_)
-            if (match(l)) Kill(l);
-        if (--depth_ == 0 && deadCount_ > 0) Compact();
+            if (!l->dead && match(*l)) {
+                l->dead = true;
+                any = true;
+            }
+        if (any) listeners_.NoteRemoved();
     }
-    void Compact() {
-        std::erase_if(listeners_, [](const Listener& l) { return l.dead; });
-        deadCount_ = 0;
-    }
-    std::vector<Listener> listeners_;
-    int depth_ = 0;
-    size_t deadCount_ = 0;
+    PassList<std::unique_ptr<Listener>, IsDead> listeners_;
 };
 
 }  // namespace engine

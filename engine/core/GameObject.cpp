@@ -15,6 +15,7 @@ bool CallOn(Component* c, std::string_view method, const Value& arg) {
         return true;
     }
     try {
+        detail::CallbackScope guard;
         m->invoke(c, arg);
     } catch (const std::exception& e) {
         detail::LogCallbackException("call by name", &e);
@@ -68,11 +69,30 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
     return nullptr;
 }
 
+namespace {
+// Snapshots of receivers, one per nesting level of calls by name, kept for reuse: a steady call by
+// name allocates nothing.
+struct SnapshotScope {
+    static inline std::vector<std::unique_ptr<std::vector<Ref<Component>>>> pool;
+    static inline size_t depth = 0;
+    std::vector<Ref<Component>>& list;
+    SnapshotScope() : list(Take()) {}
+    ~SnapshotScope() {
+        list.clear();
+        --depth;
+    }
+    static std::vector<Ref<Component>>& Take() {
+        if (pool.size() <= depth) pool.push_back(std::make_unique<std::vector<Ref<Component>>>());
+        return *pool[depth++];
+    }
+};
+}  // namespace
+
 bool GameObject::SendMessage(std::string_view method, const Value& arg, bool requireReceiver) {
     bool received = false;
     // Receivers may add or remove components; walk a snapshot of handles.
-    std::vector<Ref<Component>> targets;
-    targets.reserve(components_.size());
+    SnapshotScope scope;
+    std::vector<Ref<Component>>& targets = scope.list;
     for (auto& c : components_)
         if (!c->destroyed_) targets.emplace_back(c.get());
     for (auto& r : targets)

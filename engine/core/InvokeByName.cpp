@@ -21,15 +21,25 @@ void Engine::InvokeByName(Component* c, const std::string& method, float delay, 
     timerPool_.push_back(std::move(e));
 }
 
+namespace {
+template <class E>
+bool Matches(const E* e, const Component* c, const std::string* method) {
+    return !e->cancelled && !e->destroyTarget && e->owner == c && (!method || e->method == *method);
+}
+}  // namespace
+
+// The call running now is off the heap: a repeating one still counts (it is put back after the call
+// unless cancelled), so a repeat can stop itself from inside.
 void Engine::CancelInvoke(const Component* c, const std::string* method) {
     for (TimerEntry* e : timerHeap_)
-        if (!e->cancelled && !e->destroyTarget && e->owner == c && (!method || e->method == *method)) e->cancelled = true;
+        if (Matches(e, c, method)) e->cancelled = true;
+    if (runningTimer_ && Matches(runningTimer_, c, method)) runningTimer_->cancelled = true;
 }
 
 bool Engine::IsInvoking(const Component* c, const std::string* method) const {
     for (const TimerEntry* e : timerHeap_)
-        if (!e->cancelled && !e->destroyTarget && e->owner == c && (!method || e->method == *method)) return true;
-    return false;
+        if (Matches(e, c, method)) return true;
+    return runningTimer_ && runningTimer_->repeat >= 0 && Matches(runningTimer_, c, method);
 }
 
 void Engine::RunTimers() {
@@ -50,7 +60,10 @@ void Engine::RunTimers() {
                 if (!m || m->arg != ArgKind::None) {
                     Log::Error("Trying to Invoke method: " + c->Type().name + "." + e->method + " couldn't be called.");
                 } else {
+                    TimerEntry* outer = runningTimer_;
+                    runningTimer_ = e;
                     ENGINE_GUARD("Invoke", m->invoke(c, Value{}));
+                    runningTimer_ = outer;
                 }
                 again = e->repeat >= 0 && !e->cancelled && e->owner.Get();
             }

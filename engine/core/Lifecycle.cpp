@@ -42,8 +42,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
 void Engine::OnComponentAdded(Component* c) {
     GameObject* g = c->gameObject_;
     if (g->IsTemplate()) return;
-    updateList_.push_back(c);
-    lateUpdateList_.push_back(c);
+    updateList_.Add(c);
+    lateUpdateList_.Add(c);
     if (buildDepth_ > 0) {
         awakeQueue_.push_back(c);
         return;
@@ -61,7 +61,7 @@ void Engine::Awaken(Component* c) {
         ENGINE_GUARD("OnEnable", c->OnEnable());
         if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
             c->startQueued_ = true;
-            startQueue_.push_back(c);
+            startQueue_.Add(c);
         }
     }
 }
@@ -88,7 +88,7 @@ void Engine::OnBehaviourEnabledChanged(Component* c) {
         ENGINE_GUARD("OnEnable", c->OnEnable());
         if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
             c->startQueued_ = true;
-            startQueue_.push_back(c);
+            startQueue_.Add(c);
         }
     } else if (!c->enabled_ && c->enableCalled_) {
         c->enableCalled_ = false;
@@ -283,9 +283,17 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::FreeGraveyard() {
+    // A raise, a guarded callback or a pass may still hold what was destroyed: wait until the
+    // outermost one has returned (the next Destroy pass, or a load outside any of them).
+    if (passDepth_ > 0 || detail::gCallbackDepth > 0) return;
+    FreeGraveyardNow();
+}
+
+void Engine::FreeGraveyardNow() {
     if (graveyard_.empty() && nullObjects_ == 0) return;
-    std::erase_if(updateList_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(lateUpdateList_, [](Component* c) { return c->destroyed_; });
+    // Destroyed components leave the per-frame lists before their memory goes.
+    updateList_.NoteRemoved();
+    lateUpdateList_.NoteRemoved();
     std::erase_if(awakeQueue_, [](Component* c) { return c->destroyed_; });
     graveyard_.clear();
     if (nullObjects_ > 0) {
@@ -405,8 +413,8 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent, b
         }
     }
     for (Component* c : added) {
-        updateList_.push_back(c);
-        lateUpdateList_.push_back(c);
+        updateList_.Add(c);
+        lateUpdateList_.Add(c);
     }
     // Activation state top-down, then awakes in creation order.
     for (GameObject* o : src) {

@@ -68,7 +68,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
 void Engine::LoadSceneNow(std::string_view name) {
     if (int i = SceneIndexOrLog(name); i >= 0) DoLoadScene(i);
     // Outside any frame and any game code the old scene's memory can go at once.
-    if (passDepth_ == 0 && detail::gCallbackDepth == 0) FreeGraveyard();
+    FreeGraveyard();
 }
 
 void Engine::RunSceneChanges() {

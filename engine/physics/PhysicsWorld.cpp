@@ -58,14 +58,14 @@ void PhysicsWorld::Unregister(Collider2D* c) {
 void PhysicsWorld::Register(Rigidbody2D* b) {
     for (auto& r : bodies_)
         if (r == b) return;
-    bodies_.emplace_back(b);
+    bodies_.Add(b);
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D* b) {
     for (auto& r : bodies_)
         if (r == b) {
             r.Reset();
-            bodiesDirty_ = true;
+            bodies_.MarkStale();
         }
 }
 
@@ -86,13 +86,8 @@ void PhysicsWorld::Tick(Phase phase) {
 
 void PhysicsWorld::Integrate() {
     float dt = Engine::Get().deltaTime();
-    size_t end = bodies_.size();  // bodies enabled by a move are integrated from the next frame
-    for (size_t i = 0; i < end; ++i)
-        if (Rigidbody2D* b = bodies_[i].Get()) b->Integrate(dt, gravity);
-    if (bodiesDirty_) {
-        std::erase_if(bodies_, [](const Ref<Rigidbody2D>& r) { return !r; });
-        bodiesDirty_ = false;
-    }
+    // Bodies enabled by a move are integrated from the next frame.
+    bodies_.Pass([&](const Ref<Rigidbody2D>& r) { r->Integrate(dt, gravity); });
 }
 
 void PhysicsWorld::UpdateTriggers() {
@@ -215,6 +210,7 @@ void PhysicsWorld::Notify(Collider2D* self, Collider2D* other, bool enter) {
         if (!selfRef || !otherRef) return;
         auto* h = dynamic_cast<ITriggerHandler2D*>(c);
         try {
+            detail::CallbackScope guard;
             if (enter)
                 h->OnTriggerEnter2D(other);
             else

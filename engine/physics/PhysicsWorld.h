@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/PassList.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -79,8 +80,10 @@ private:
     void Compact();
 
     std::vector<Entry> colliders_;  // sorted by creation order
-    std::vector<Ref<Rigidbody2D>> bodies_;
-    bool bodiesDirty_ = false;
+    struct BodyGone {
+        bool operator()(const Ref<Rigidbody2D>& r) const { return !r; }
+    };
+    PassList<Ref<Rigidbody2D>, BodyGone> bodies_;
     std::vector<Pair> pairs_;        // sorted by (lo, hi)
     int delivering_ = 0;             // > 0 while trigger callbacks run: removals only mark pairs dead
 

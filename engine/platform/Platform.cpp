@@ -10,6 +10,7 @@ namespace engine {
 namespace detail {
 bool PlatformGuard(const std::string& what, const std::function<void()>& request) {
     try {
+        CallbackScope guard;
         request();
         return true;
     } catch (const std::exception& e) {

@@ -19,8 +19,8 @@ void TestEngine::StepFrames(int frames, float dt) {
 }
 
 void TestEngine::Advance(float seconds, float dt) {
-    float end = engine_->unscaledTime() + seconds;
-    while (engine_->unscaledTime() < end - 1e-6f) engine_->Step(dt);
+    const double end = engine_->unscaledTimeAsDouble() + seconds;
+    while (engine_->unscaledTimeAsDouble() < end - 1e-6) engine_->Step(dt);
 }
 
 void TestEngine::PointerDown(Vector2 screen) {

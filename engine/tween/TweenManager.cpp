@@ -53,6 +53,11 @@ using detail::Guarded;
 
 TweenManager* TweenManager::instance_ = nullptr;
 
+bool TweenManager::Gone::operator()(uint32_t slot) const {
+    const Record& r = *(*pool)[slot];
+    return !r.alive || r.nested;
+}
+
 TweenManager::TweenManager() {
     instance_ = this;
     Engine::Get().AddSystem(Phase::Tweens, this);
@@ -99,7 +104,7 @@ std::pair<Tween, Record*> TweenManager::Create(const Object* target, const Acces
     r.acc = acc;
     r.shape = shape;
     r.duration = (duration > 0 && std::isfinite(duration)) ? duration : 0;
-    active_.push_back(slot);
+    active_.Add(slot);
     return {Tween(slot + 1, r.serial), &r};
 }
 
@@ -108,7 +113,7 @@ Sequence TweenManager::CreateSequence() {
     Record& r = *pool_[slot];
     r.isSequence = true;
     r.ease = Ease::Linear;
-    active_.push_back(slot);
+    active_.Add(slot);
     return Sequence(slot + 1, r.serial);
 }
 
@@ -133,14 +138,8 @@ float TweenManager::Span(const Record& r) const {
 void TweenManager::Compact() {
     // Freeing a record destroys its callbacks, which may end further tweens: repeat until settled,
     // always dropping ended tweens from the list before their slots are reused.
-    while (needsCompact_ || !dead_.empty()) {
-        if (needsCompact_) {
-            std::erase_if(active_, [this](uint32_t s) {
-                const Record& r = *pool_[s];
-                return !r.alive || r.nested;
-            });
-            needsCompact_ = false;
-        }
+    while (active_.stale() || !dead_.empty()) {
+        active_.Compact();
         recycling_.swap(dead_);
         for (uint32_t slot : recycling_) {
             Record& r = *pool_[slot];
@@ -166,16 +165,13 @@ void TweenManager::Tick(Phase) {
     Engine& engine = Engine::Get();
     const float scaled = engine.deltaTime();
     const float unscaled = engine.unscaledDeltaTime();
-    ++passDepth_;
     // Tweens made during the pass (appended) run from the next pass.
-    const size_t end = active_.size();
-    for (size_t i = 0; i < end; ++i) {
-        Record& r = *pool_[active_[i]];
-        if (!r.alive || r.nested || r.paused || r.complete) continue;
+    active_.Pass([&](uint32_t slot) {
+        Record& r = *pool_[slot];
+        if (r.paused || r.complete) return;
         Advance(r, (r.unscaled ? unscaled : scaled) * r.timeScale);
-    }
-    --passDepth_;
-    if (passDepth_ == 0) Compact();
+    });
+    if (!active_.InPass()) Compact();
 }
 
 void TweenManager::Advance(Record& r, float dt) {
@@ -538,7 +534,7 @@ bool TweenManager::AddToSequence(Record& seq, Record& child, float time, bool jo
     child.nested = true;
     child.parent = seq.slot + 1;
     child.paused = false;
-    needsCompact_ = true;
+    active_.MarkStale();
     if (join) time = seq.lastAddTime;
     if (!(time > 0)) time = 0;
     SequenceEntry e;
@@ -691,7 +687,7 @@ void TweenManager::Kill(Record& r, bool fireOnKill) {
     if (!TargetAlive(r)) fireOnKill = false;  // a destroyed target ends its tweens silently
     r.alive = false;
     r.paused = true;
-    needsCompact_ = true;
+    active_.MarkStale();
     dead_.push_back(r.slot);
     if (r.isSequence)
         for (SequenceEntry& e : r.entries)
@@ -833,14 +829,13 @@ template <class Pred>
 int TweenManager::KillMatching(Pred pred, bool complete, const char* what) {
     int count = 0;
     if (!complete) {
-        const size_t end = active_.size();
-        for (size_t i = 0; i < end; ++i) {
-            Record& r = *pool_[active_[i]];
-            if (r.alive && !r.nested && pred(r)) {
+        active_.Pass([&](uint32_t slot) {
+            Record& r = *pool_[slot];
+            if (pred(r)) {
                 Kill(r, true);
                 ++count;
             }
-        }
+        });
         return count;
     }
     if (completeDepth_ >= 16) {

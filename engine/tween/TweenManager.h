@@ -196,13 +196,17 @@ private:
     int KillMatching(Pred pred, bool complete, const char* what);
     static TweenManager* instance_;
 
+    // A slot of active_ whose tween ended or went into a sequence.
+    struct Gone {
+        const std::vector<std::unique_ptr<Record>>* pool = nullptr;
+        bool operator()(uint32_t slot) const;
+    };
+
     std::vector<std::unique_ptr<Record>> pool_;
-    std::vector<uint32_t> free_;    // slots (0-based) to reuse
-    std::vector<uint32_t> active_;  // top-level tweens in creation order (slots, 0-based)
-    std::vector<uint32_t> dead_;    // killed, recycled after the pass
+    std::vector<uint32_t> free_;             // slots (0-based) to reuse
+    PassList<uint32_t, Gone> active_{Gone{&pool_}};  // top-level tweens in creation order (slots, 0-based)
+    std::vector<uint32_t> dead_;             // killed, recycled after the pass
     std::vector<uint32_t> recycling_;
-    bool needsCompact_ = false;
-    int passDepth_ = 0;
     int completeDepth_ = 0;
     Ease defaultEase_ = Ease::OutQuad;
 };

@@ -133,6 +133,7 @@ bool EventSystem::Execute(GameObject* go, F call) {
         if (!c || !c->isActiveAndEnabled()) continue;
         data_.Reset();
         try {
+            detail::CallbackScope guard;
             call(*dynamic_cast<H*>(c));
         } catch (const std::exception& e) {
             detail::LogCallbackException("pointer handler", &e);

@@ -30,7 +30,7 @@ void LoopExec::ActionListAdd(ActionInfo info) {
             a.removed = true;
             break;
         }
-    actions.push_back(std::move(info));
+    actions.Add(std::move(info));
     Compact();
     ResetTime();
 }
@@ -54,34 +54,24 @@ void LoopExec::ResetTime() {
         if (!a.removed && a.nextTime < nextTimeMin) nextTimeMin = a.nextTime;
 }
 
-void LoopExec::Compact() {
-    if (passDepth_ == 0) std::erase_if(actions, [](const ActionInfo& a) { return a.removed; });
-}
+void LoopExec::Compact() { actions.NoteRemoved(); }
 
 void LoopExec::Update() {
     float now = engine::Time::time();
     if (now < nextTimeMin) return;
     engine::Ref<LoopExec> self(this);
-    ++passDepth_;
-    const size_t end = actions.size();
-    for (size_t i = 0; i < end; ++i) {
-        if (actions[i].removed || now < actions[i].nextTime) continue;
-        engine::Action<> action = actions[i].vextaAction;  // the list may grow during the call
-        try {
-            action();
-        } catch (const std::exception& e) {
-            engine::detail::LogCallbackException("LoopExec action", &e);
-        } catch (...) {
-            engine::detail::LogCallbackException("LoopExec action", nullptr);
-        }
-        if (!self) return;
+    actions.Pass([&](ActionInfo& info, size_t i) {
+        if (now < info.nextTime) return true;
+        engine::Action<> action = info.vextaAction;  // the list may grow during the call
+        engine::detail::Guarded("LoopExec action", [&] { action(); });
+        if (!self) return false;
         ActionInfo& a = actions[i];
-        if (a.removed) continue;
+        if (a.removed) return true;
         float interval = a.IsRandomIntervalTime ? engine::Random::Range(a.intervalTimeMin, a.intervalTimeMax) : a.intervalTime;
         a.nextTime = now + interval;
-    }
-    --passDepth_;
-    Compact();
+        return true;
+    });
+    if (!self) return;
     nextTimeMin = engine::Mathf::MaxValue;
     for (const ActionInfo& a : actions)
         if (a.nextTime < nextTimeMin) nextTimeMin = a.nextTime;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/PassList.h"
 #include "foundation/Singleton.h"
 
 struct ActionInfo {
@@ -21,6 +22,9 @@ struct ActionInfo {
     float intervalTimeMax = 0;
     std::string key = "";
     bool removed = false;  // taken out during a pass; dropped once the pass is over
+    struct Removed {
+        bool operator()(const ActionInfo& a) const { return a.removed; }
+    };
 };
 
 class LoopExec : public Singleton<LoopExec> {
@@ -38,7 +42,7 @@ public:
     void ActionListAdd(ActionInfo info);
     void ResetTime();
 
-    std::vector<ActionInfo> actions;
+    engine::PassList<ActionInfo, ActionInfo::Removed> actions;
     float nextTimeMin = 0;
 
 protected:
@@ -46,5 +50,4 @@ protected:
 
 private:
     void Compact();
-    int passDepth_ = 0;
 };

@@ -7,19 +7,18 @@
 #include "engine/core/Log.h"
 
 namespace {
-// The closure the scheduler runs: calls the action and keeps its errors from going further. An
-// action whose owner is gone is skipped; an empty one is reported.
-std::function<void()> Guard(engine::Action<> action) {
-    return [action = std::move(action)] {
-        try {
-            if (!action) throw std::logic_error("the delayed action is empty");
-            action();
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("MySuperInvoke:") + e.what());
-        } catch (...) {
-            engine::Log::Error("MySuperInvoke:unknown error");
-        }
-    };
+// Runs a due action and keeps its errors from going further. An action whose owner is gone is
+// skipped; an empty one is reported. The scheduler holds the action itself (no closure around it),
+// so scheduling allocates nothing.
+void RunGuarded(const engine::Action<>& action) {
+    try {
+        if (!action) throw std::logic_error("the delayed action is empty");
+        action();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("MySuperInvoke:") + e.what());
+    } catch (...) {
+        engine::Log::Error("MySuperInvoke:unknown error");
+    }
 }
 
 template <class F>
@@ -33,13 +32,13 @@ void Schedule(F&& schedule) {
 }  // namespace
 
 void MySuperInvoke::Run(float delay, engine::Action<> action) {
-    Schedule([&] { engine::DelayedCalls::Run(delay, Guard(std::move(action))); });
+    Schedule([&] { engine::DelayedCalls::RunAction(delay, std::string(), std::move(action), &RunGuarded); });
 }
 
 void MySuperInvoke::Run(engine::Action<> action, float delay) { Run(delay, std::move(action)); }
 
 void MySuperInvoke::Run(float delay, const std::string& tag, engine::Action<> action) {
-    Schedule([&] { engine::DelayedCalls::Run(delay, tag, Guard(std::move(action))); });
+    Schedule([&] { engine::DelayedCalls::RunAction(delay, tag, std::move(action), &RunGuarded); });
 }
 
 void MySuperInvoke::Kill(const std::vector<std::string>& tags) { engine::DelayedCalls::Kill(tags); }

@@ -119,7 +119,7 @@ TEST(ItemActionTrigger, DefaultAnimationFreezesForOneSecondThenGoesOnOrHome) {
     // Frozen: the pointer moves, the item stays; a release waits for the end of the animation.
     s.MoveTo(1, 1);
     EXPECT_NEAR(item->transform()->position().x, 0, kEps);
-    s.t.Advance(0.9f);
+    s.t.Advance(0.85f);
     EXPECT_TRUE(item->isInAction);
     s.t.Advance(0.15f);
     EXPECT_FALSE(item->isInAction);

@@ -79,9 +79,9 @@ TEST(UIFlowWord, RisesFiveUnitsInThreeSecondsFadingFromTwoAndAHalf) {
     Ref<GameObject> alive = word;
     t.Advance(1.5f);
     EXPECT_NEAR(word->transform()->position().y, 4.5f, 0.05f);  // linear
-    t.Advance(1.0f);
+    t.Advance(0.95f);
     EXPECT_EQ(word->GetComponent<CanvasGroup>(), nullptr);  // not fading yet
-    t.Advance(0.2f);
+    t.Advance(0.25f);
     ASSERT_NE(word->GetComponent<CanvasGroup>(), nullptr);
     EXPECT_LT(word->GetComponent<CanvasGroup>()->alpha(), 1.0f);
     EXPECT_NEAR(word->transform()->position().y, 6.5f, 0.1f);

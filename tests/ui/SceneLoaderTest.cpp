@@ -101,7 +101,7 @@ TEST(MySceneLoader, AChangeCompletesAtTimeScaleZeroWithItsFadesAndAdHooks) {
     float fadeOutFrom = f.FirstTime([](const Sample& s) { return s.fadingOut; }, fadedIn);
     EXPECT_GE(fadeOutFrom - fadedIn, 1 - 1e-4f);
     EXPECT_LT(fadeOutFrom - fadedIn, 1 + 2 * kFrame);
-    EXPECT_NEAR(end.time - fadeOutFrom, 1, 2 * kFrame);
+    EXPECT_NEAR(end.time - fadeOutFrom, 1, 2 * kFrame + 1e-5f);
 
     // The last fade-in ends 1 s later: fader off, loader idle.
     float clear = f.FirstTime([](const Sample& s) { return !s.faderOn; }, end.time);

@@ -34,12 +34,14 @@ void UIScaleAnim::ToMin(bool isLoop) {
 float UIScaleAnim::Duration() const { return engine::Random::Range(durationMin, durationMax); }
 
 // One leg; its completion starts the other one. Called from a completion too, so it never touches
-// the leg that is ending.
+// the leg that is ending. The completion holds this component by its plain id (a Ref is not
+// trivially copyable and would make std::function allocate at every leg).
 void UIScaleAnim::Leg(bool toMax, bool isLoop) {
-    engine::Ref<UIScaleAnim> self(this);
+    const engine::ObjectId self = Id();
     tweener = engine::Tweens::Scale(transform(), toMax ? scaleMax : scaleMin, Duration())
                   .SetEase(ease)
                   .OnComplete([self, toMax, isLoop] {
-                      if (UIScaleAnim* s = self.Get(); s && isLoop) s->Leg(!toMax, true);
+                      auto* s = static_cast<UIScaleAnim*>(engine::ObjectRegistry::Resolve(self));
+                      if (s && isLoop) s->Leg(!toMax, true);
                   });
 }

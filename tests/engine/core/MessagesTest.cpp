@@ -103,6 +103,48 @@ TEST(CallsByName, CancelInvokeByName) {
     EXPECT_EQ(r->plays, 1);
 }
 
+// Stops its own repeat from inside, as callers do.
+class SelfStopping : public Behaviour {
+    ENGINE_COMPONENT(SelfStopping, Behaviour)
+public:
+    int runs = 0;
+    std::vector<bool> invokingInside;
+    void Tick() {
+        ++runs;
+        invokingInside.push_back(IsInvoking("Tick"));
+        if (runs != 2) return;
+        if (stopAll)
+            CancelInvoke();
+        else
+            CancelInvoke("Tick");
+    }
+    bool stopAll = false;
+    static void Reflect(TypeBuilder<SelfStopping>& t) { t.Method("Tick", &SelfStopping::Tick); }
+};
+
+TEST(CallsByName, RepeatingCallCancelledFromInsideStops) {
+    for (bool stopAll : {false, true}) {
+        SCOPED_TRACE(stopAll ? "CancelInvoke()" : "CancelInvoke(\"Tick\")");
+        TestEngine t;
+        auto* s = GameObject::Create("g")->AddComponent<SelfStopping>();
+        s->stopAll = stopAll;
+        s->InvokeRepeating("Tick", 0.1f, 0.1f);
+        t.Advance(1.0f);
+        EXPECT_EQ(s->runs, 2);
+        EXPECT_EQ(s->invokingInside, (std::vector<bool>{true, true}));
+        EXPECT_FALSE(s->IsInvoking("Tick"));
+        EXPECT_FALSE(s->IsInvoking());
+    }
+}
+
+TEST(CallsByName, OneShotCallIsNotInvokingInsideItself) {
+    TestEngine t;
+    auto* s = GameObject::Create("g")->AddComponent<SelfStopping>();
+    s->Invoke("Tick", 0.1f);
+    t.Advance(0.5f);
+    EXPECT_EQ(s->invokingInside, (std::vector<bool>{false}));
+}
+
 TEST(CallsByName, ComponentTypesByName) {
     TestEngine t;
     GameObject* g = GameObject::Create("g");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/TestEngine.h"
@@ -46,8 +48,32 @@ TEST(Time, ScaledAndUnscaledClocksAndClamp) {
 
 TEST(Time, SinglePrecisionSums) {
     TestEngine t;
-    for (int i = 0; i < 10; ++i) t.Step(0.1f);
-    EXPECT_EQ(Time::time(), 1.0000001f);  // the float sum the game's rules see
+    float sum = 0;
+    for (int i = 0; i < 10; ++i) {
+        t.Step(0.1f);
+        sum += Time::deltaTime();
+    }
+    EXPECT_EQ(sum, 1.0000001f);     // the float sum the game's own rules see
+    EXPECT_EQ(Time::time(), 1.0f);  // the clock: the float nearest to 10 x 0.1f
+}
+
+// Hours of frames: the clocks are the nearest floats to the exact elapsed time, with no drift, and
+// the frame step stays exact.
+TEST(Time, TenHoursOfFramesKeepExactSteps) {
+    TestEngine t;
+    const float dt = 1.0f / 60.0f;
+    const int64_t frames = 10LL * 3600 * 60;
+    for (int64_t i = 0; i < frames; ++i) t.Step(dt);
+    const double exact = static_cast<double>(frames) * static_cast<double>(dt);
+    EXPECT_EQ(Time::time(), static_cast<float>(exact));
+    EXPECT_EQ(Time::unscaledTime(), static_cast<float>(exact));
+    EXPECT_NEAR(Time::timeAsDouble(), exact, 1e-6);
+    EXPECT_EQ(Time::deltaTime(), dt);
+    EXPECT_EQ(Time::frameCount(), frames);
+    // A float sum, as the clock was before, ends far off.
+    float drifting = 0;
+    for (int64_t i = 0; i < frames; ++i) drifting += dt;
+    EXPECT_GT(std::fabs(static_cast<double>(drifting) - exact), 10.0);
 }
 
 TEST(RandomSource, SeededAndRanges) {
@@ -202,6 +228,26 @@ TEST(DelayedCallPackage, TagsAndCancelAll) {
     DelayedCalls::KillAll();
     t.Advance(0.2f);
     EXPECT_EQ(ran.size(), 2u);
+}
+
+// A call that cancels everything stops the calls due after it in the same pass, as a cancel from a
+// repeating call by name does.
+TEST(DelayedCallPackage, KillAllFromACallStopsTheCallsDueWithIt) {
+    TestEngine t;
+    std::vector<std::string> ran;
+    size_t pendingInside = 99;
+    DelayedCalls::NextFrame([&] {
+        ran.push_back("first");
+        DelayedCalls::KillAll();
+        pendingInside = DelayedCalls::Scheduler().PendingCount();
+    });
+    DelayedCalls::NextFrame([&] { ran.push_back("second"); });
+    DelayedCalls::Run(0, [&] { ran.push_back("timed"); });
+    t.Step();
+    t.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(pendingInside, 0u);
+    EXPECT_EQ(DelayedCalls::Scheduler().PendingCount(), 0u);
 }
 
 TEST(DelayedCallPackage, PendingCallSurvivesASceneLoadAndNextFrameWaits) {

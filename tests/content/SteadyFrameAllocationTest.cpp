@@ -1,0 +1,71 @@
+// Steady frames of the running sample scenes allocate nothing: counted over whole engine frames by
+// replacing the global operator new in this test program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "content/SampleContent.h"
+#include "engine/testing/TestEngine.h"
+
+namespace {
+size_t g_allocations = 0;
+bool g_counting = false;
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (g_counting) ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+// The nothrow form too (std::stable_sort's buffer), so every plain delete meets its own allocator.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    if (g_counting) ++g_allocations;
+    return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+// Allocations made by `frames` frames, each prepared by `beforeFrame(i)`.
+template <class F>
+size_t CountFrames(TestEngine& t, int frames, F beforeFrame) {
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < frames; ++i) {
+        beforeFrame(i);
+        t.Step();
+    }
+    g_counting = false;
+    return g_allocations;
+}
+
+TEST(SteadyFrames, IdleStartScreenAllocatesNothing) {
+    TestEngine t;
+    content::RegisterSampleContent();
+    t.engine().LoadSceneNow("Start");
+    t.Advance(3.0f);  // titles, music and detail views are in; the start button pulses
+    ASSERT_EQ(t.engine().activeScene().name, "Start");
+    EXPECT_EQ(CountFrames(t, 120, [](int) {}), 0u);
+}
+
+TEST(SteadyFrames, DragDemoWithADragInProgressAllocatesNothing) {
+    TestEngine t;
+    content::RegisterSampleContent();
+    t.engine().LoadSceneNow("DragDemo");
+    t.Advance(0.5f);
+    t.PointerDown({360, 340});  // the drag item at rest
+    for (int i = 1; i <= 10; ++i) t.PointerMove({360.0f + 6 * i, 340.0f + 4 * i});
+    t.Advance(0.5f);  // the pick-up has settled; the item follows the finger
+    InputSystem& input = Input::System();
+    // The finger keeps moving to and fro, far from both targets.
+    const size_t n = CountFrames(t, 120, [&](int i) { input.SetPointer({420.0f + (i % 2) * 8, 380.0f}); });
+    EXPECT_EQ(n, 0u);
+    EXPECT_FALSE(t.LogContains("animation"));
+}
+
+}  // namespace

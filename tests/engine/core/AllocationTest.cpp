@@ -1,0 +1,117 @@
+// Steady raises and frames of the core allocate nothing: counted by replacing the global operator
+// new in this test program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EventBus.h"
+#include "engine/testing/TestEngine.h"
+
+namespace {
+size_t g_allocations = 0;
+bool g_counting = false;
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (g_counting) ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+// The nothrow form too (std::stable_sort's buffer), so every plain delete meets its own allocator.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    if (g_counting) ++g_allocations;
+    return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+template <class F>
+size_t Count(F f) {
+    g_allocations = 0;
+    g_counting = true;
+    f();
+    g_counting = false;
+    return g_allocations;
+}
+
+class Slider : public Behaviour {
+    ENGINE_COMPONENT(Slider, Behaviour)
+public:
+    float value = 0;
+    int calls = 0;
+    void Set(float v) {
+        value = v;
+        ++calls;
+    }
+    void Poke() { ++calls; }
+    static void Reflect(TypeBuilder<Slider>& t) { t.Method("Set", &Slider::Set).Method("Poke", &Slider::Poke); }
+};
+
+struct Tick {
+    int n;
+};
+
+TEST(CoreAllocations, RaisesCallListenersWithoutCopyingThem) {
+    TestEngine t;
+    auto* s = GameObject::Create("s")->AddComponent<Slider>();
+    Ref<Slider> handle(s);
+    Event<float> changed;
+    changed.AddListener(Action<float>::Method(s, &Slider::Set));
+    changed.AddListener([handle](float) {
+        if (Slider* x = handle.Get()) ++x->calls;
+    });
+    changed.AddPersistentCall(s, "Set", {}, true);
+    changed.AddPersistentCall(s->gameObject(), "Poke");
+    int ticks = 0;
+    EventBus::AddListener<Tick>([&ticks, handle](const Tick& k) { ticks += handle ? k.n : 0; });
+    changed.Invoke(-1);  // first use: scratch room for the calls by name
+    EventBus::Broadcast(Tick{0});
+    EXPECT_EQ(Count([&] {
+                  for (int i = 0; i < 100; ++i) {
+                      changed.Invoke(static_cast<float>(i));
+                      EventBus::Broadcast(Tick{1});
+                  }
+              }),
+              0u);
+    EXPECT_EQ(s->calls, 404);
+    EXPECT_EQ(s->value, 99.0f);
+    EXPECT_EQ(ticks, 100);
+}
+
+// A repeating call by name, delayed calls re-armed from their own run and a scene's updates.
+class Busy : public Behaviour {
+    ENGINE_COMPONENT(Busy, Behaviour)
+public:
+    int updates = 0, ticks = 0, delayed = 0;
+    void Tick() { ++ticks; }
+    void Again() {
+        ++delayed;
+        DelayedCalls::Run(0.05f, "again", [this] { Again(); });
+    }
+    static void Reflect(TypeBuilder<Busy>& t) { t.Method("Tick", &Busy::Tick); }
+
+protected:
+    void Update() override { ++updates; }
+};
+
+TEST(CoreAllocations, SteadyFramesWithRepeatsAndDelayedCallsAllocateNothing) {
+    TestEngine t;
+    auto* b = GameObject::Create("b")->AddComponent<Busy>();
+    b->InvokeRepeating("Tick", 0, 0.1f);
+    b->Again();
+    t.StepFrames(30);
+    EXPECT_EQ(Count([&] { t.StepFrames(120); }), 0u);
+    EXPECT_GE(b->ticks, 20);
+    EXPECT_GE(b->delayed, 30);
+    EXPECT_EQ(b->updates, 150);
+}
+
+}  // namespace
