@@ -41,7 +41,13 @@ void UIDragFSM::Start() {
         }
 }
 
-void UIDragFSM::FollowPointer() { transform()->SetPosition(CoordinateConversion::Screen2World(PointerPosition())); }
+// The pointer's world point lies in the camera's plane; the element keeps to its canvas's plane.
+void UIDragFSM::FollowPointer() {
+    transform()->SetPosition(CoordinateConversion::Screen2World(PointerPosition()));
+    engine::Vector3 local = transform()->localPosition();
+    local.z = 0;
+    transform()->SetLocalPosition(local);
+}
 
 void UIDragFSM::OnBeginDrag(engine::PointerEventData&) {
     if (!TopLayerWhenDrag) return;

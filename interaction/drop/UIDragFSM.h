@@ -1,5 +1,6 @@
 // Drags a UI element through the engine's drag events and tests the triggers under a point. While
-// dragged the element sits on the pointer's world point (the first touch, else the mouse); it is
+// dragged the element sits on the pointer's world point (the first touch, else the mouse) at local
+// z 0; it is
 // tested during the drag, at the drop (where it was released, before any snap back) or each frame
 // while dragged, as the flags say. With TopLayerWhenDrag it is lifted to its canvas while dragged;
 // with ResetPosWhenDragEnd it goes back to `defaultPos` when dropped. FollowMouseStart makes it
