@@ -1,0 +1,17 @@
+#include "interaction/boards/UniversalGame.h"
+
+#include "foundation/GameComponent.h"
+#include "ui/views/ViewDisplay.h"
+#include "ui/views/ViewItemDisplay.h"
+
+GAME_COMPONENT_TYPE(UniversalGame);
+
+void UniversalGame::Reflect(engine::TypeBuilder<UniversalGame>& t) {
+    t.Method("Play", &UniversalGame::Play).Method("Hide", &UniversalGame::Hide);
+}
+
+void UniversalGame::Hide() {
+    if (auto* view = GetComponent<ViewDisplay>()) view->Hide();
+    if (auto* item = GetComponent<ViewItemDisplay>())
+        if (item->isShowing()) item->Hide();
+}
