@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/DragDemo.h"
+#include "content/WipeDemo.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
@@ -192,6 +193,7 @@ void RegisterSampleContent() {
     e.RegisterResource("Effect/StartBtnEffect", BuildStartButtonEffect);
     RegisterSoundGroups();
     RegisterDragDemo();
+    RegisterWipeDemo();
 }
 
 }  // namespace content
