@@ -94,36 +94,58 @@ void ImageChange::BuildCheckPoints(bool lowerAlphaIntoMap) {
     const int w = map ? map->width() : 0;
     const int h = map ? map->height() : 0;
     checkMask_.assign(static_cast<size_t>(w) * h, 0);
+    BuildReachedTable();
     const Texture2D* origin = originTexture.get();
     const int ow = origin ? std::min(origin->width(), w) : 0;
     const int oh = origin ? std::min(origin->height(), h) : 0;
     const uint8_t lowered = Alpha8(zeroValue * 0.5f);
-    // One pass along the rows (the cache-friendly way) marks the check points and counts them per
-    // column; a second fills the list column by column, rows rising, as the columns are read.
-    std::vector<int> perColumn(static_cast<size_t>(w) + 1, 0);
+    std::array<uint8_t, 256> visible{};
+    for (int v = 0; v < 256; ++v) visible[static_cast<size_t>(v)] = v / 255.0f > zeroValue;
+    const bool lower = lowerAlphaIntoMap && Hide2Display;
+    // One pass along the rows (the cache-friendly way) marks and counts the check points and, with
+    // the texture, writes it; a second fills the list.
+    size_t total = 0;
     engine::PixelRows<Color32> out = map ? map->Rows(map->bounds()) : engine::PixelRows<Color32>(nullptr, 0, {});
+    int reached = 0;
     for (int y = 0; y < oh; ++y) {
         const Color32* src = origin->Pixels().data() + static_cast<size_t>(y) * origin->width();
-        Color32* dst = out.Row(y);
         uint8_t* mask = checkMask_.data() + static_cast<size_t>(y) * w;
-        for (int x = 0; x < ow; ++x) {
-            Color32 p = src[x];
-            if (p.a / 255.0f > zeroValue) {
-                mask[x] = 1;
-                ++perColumn[static_cast<size_t>(x) + 1];
-                if (lowerAlphaIntoMap && Hide2Display) p.a = lowered;
+        if (lowerAlphaIntoMap) {
+            Color32* dst = out.Row(y);
+            for (int x = 0; x < ow; ++x) {
+                Color32 p = src[x];
+                const uint8_t m = visible[p.a];
+                mask[x] = m;
+                total += m;
+                if (lower && m) p.a = lowered;
+                reached += m & reachedAlpha_[p.a];
+                dst[x] = p;
             }
-            if (lowerAlphaIntoMap) dst[x] = p;
+        } else {
+            for (int x = 0; x < ow; ++x) {
+                const uint8_t m = visible[src[x].a];
+                mask[x] = m;
+                total += m;
+            }
         }
     }
-    for (int x = 0; x < w; ++x) perColumn[static_cast<size_t>(x) + 1] += perColumn[static_cast<size_t>(x)];
-    checkPoints.resize(static_cast<size_t>(perColumn[static_cast<size_t>(w)]));
-    for (int y = 0; y < oh; ++y) {
-        const uint8_t* mask = checkMask_.data() + static_cast<size_t>(y) * w;
-        for (int x = 0; x < ow; ++x)
-            if (mask[x]) checkPoints[static_cast<size_t>(perColumn[static_cast<size_t>(x)]++)] = Point(x, y);
+    // Column by column, rows rising, written in order into reserved room (nothing zeroed first). The
+    // columns go in bands of 64, so the band's strip of the mask stays in the cache while its
+    // columns are walked down.
+    checkPoints.reserve(total);
+    constexpr int kBand = 64;
+    for (int x0 = 0; x0 < ow; x0 += kBand) {
+        const int x1 = std::min(ow, x0 + kBand);
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* mask = checkMask_.data() + x;
+            for (int y = 0; y < oh; ++y, mask += w)
+                if (*mask) checkPoints.emplace_back(x, y);
+        }
     }
     checkPointsCount = static_cast<int>(checkPoints.size());
+    countedMap_ = map.get();
+    if (lowerAlphaIntoMap) reached_ = reached;
+    else reached_ = CountWithMask();
 }
 
 void ImageChange::Init() {
@@ -137,7 +159,6 @@ void ImageChange::Init() {
     if (checkPointsCount == 0)
         engine::Log::Warning("ImageChange " + gameObject()->name +
                              ": the picture has no pixel above zeroValue; its first check completes it");
-    Recount();
     map->Apply();
     Draw();
     completion = 0;
@@ -154,18 +175,21 @@ void ImageChange::ChangeImage(engine::Image* image) {
     isFinish = false;
     CheckOriginSize();
     BuildCheckPoints(false);
-    Recount();
 }
 
 // ---------------------------------------------------------------- the reached count
 
-void ImageChange::Recount() {
+void ImageChange::BuildReachedTable() {
     for (int v = 0; v < 256; ++v) {
         const float a = v / 255.0f;
         reachedAlpha_[static_cast<size_t>(v)] = Hide2Display ? (a > zeroValue) : (a < zeroValue);
     }
     countedHide2Display_ = Hide2Display;
     countedZeroValue_ = zeroValue;
+}
+
+void ImageChange::Recount() {
+    BuildReachedTable();
     countedMap_ = map.get();
     if (!map || checkMask_.size() != map->Pixels().size()) {
         checkMask_.assign(map ? map->Pixels().size() : 0, 0);
@@ -284,13 +308,22 @@ void ImageChange::DisplayOriginColor(Vector3 position, engine::GameObject* obj, 
                 const uint8_t* mask = checkMask_.size() == map->Pixels().size()
                                           ? checkMask_.data() + static_cast<size_t>(y) * map->width()
                                           : nullptr;
+                // The picture's row where it covers the span (a picture of another size reads as
+                // transparent outside itself).
+                const Texture2D* origin = originTexture.get();
+                const bool rowInPicture = origin && y < origin->height();
+                const int pictureEnd = rowInPicture ? std::min(span.xMax(), origin->width()) : span.x;
+                const Color32* src = rowInPicture ? origin->Pixels().data() + static_cast<size_t>(y) * origin->width() : nullptr;
+                const bool reveal = Hide2Display;
+                int reached = 0;
                 for (int x = span.x; x < span.xMax(); ++x) {
-                    Color32 p = OriginPixel(x, y);
-                    if (!Hide2Display) p.a = erased;
+                    Color32 p = x < pictureEnd ? src[x] : Color32{0, 0, 0, 0};
+                    if (!reveal) p.a = erased;
                     Color32& px = row[x - span.x];
-                    if (mask && mask[x]) reached_ += Reached(p.a) - Reached(px.a);
+                    if (mask && mask[x]) reached += Reached(p.a) - Reached(px.a);
                     px = p;
                 }
+                reached_ += reached;
             }
         }
         if (other) {

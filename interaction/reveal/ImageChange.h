@@ -128,7 +128,10 @@ protected:
     bool WriteMapPixel(int x, int y, engine::Color32 c);
     // The alpha (0..255) of a reached check point in the current mode.
     bool Reached(uint8_t alpha) const { return reachedAlpha_[alpha] != 0; }
-    // Rebuilds the reached table for the mode and zero value, and the count when the mask fits `map`.
+    // The reached table for the current mode and zero value.
+    void BuildReachedTable();
+    // Rebuilds the reached table and recounts (the mask is rebuilt from the list when it does not
+    // fit `map`).
     void Recount();
     // The reached check points counted along the rows through the mask (the list's order is slower).
     int CountWithMask() const;
