@@ -5,6 +5,7 @@
 #include "content/DragDemo.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemo.h"
+#include "content/WipeDemo.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
@@ -195,6 +196,7 @@ void RegisterSampleContent() {
     RegisterDragDemo();
     e.RegisterResource("SaveDataManager", BuildSaveDataManagerTemplate);
     RegisterSettingsDemo();
+    RegisterWipeDemo();
 }
 
 }  // namespace content

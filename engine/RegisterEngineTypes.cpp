@@ -8,6 +8,7 @@ void RegisterTypes() {
     RegisterPhysicsTypes();
     RegisterEffectsTypes();
     RegisterAudioTypes();
+    RegisterTweenTypes();
 }
 
 }  // namespace engine

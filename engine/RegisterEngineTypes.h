@@ -12,6 +12,7 @@ void RegisterUITypes();       // engine_ui: cameras, canvases, graphics, widgets
 void RegisterPhysicsTypes();  // engine_physics: colliders, rigid bodies
 void RegisterEffectsTypes();  // engine_effects: particle systems, animators, renderers
 void RegisterAudioTypes();    // engine_audio: audio sources
+void RegisterTweenTypes();    // engine_tween: path components
 
 // Every engine module's types.
 void RegisterTypes();

@@ -18,6 +18,26 @@
 #include "interaction/guide/GuideParticleRound.h"
 #include "interaction/guide/GuideWithTimeScale.h"
 #include "interaction/triggers/TriggerActivation.h"
+#include "interaction/boards/ItemFinish.h"
+#include "interaction/boards/RepeatedlyDragItem.h"
+#include "interaction/boards/RepeatedlyDragItemToChange.h"
+#include "interaction/boards/RepeatedlyDragItemToChange_withGuide.h"
+#include "interaction/boards/StepFinish.h"
+#include "interaction/boards/UniversalGame.h"
+#include "interaction/drop/DragItemTrigger1Time.h"
+#include "interaction/drop/DragItemTrigger1Time_Display.h"
+#include "interaction/drop/DragToTrigger.h"
+#include "interaction/drop/UIDragAbility.h"
+#include "interaction/drop/UIDragFSM.h"
+#include "interaction/follow/DragOneTime.h"
+#include "interaction/follow/FollowMouse.h"
+#include "interaction/follow/PathMove.h"
+#include "interaction/reveal/BrushChangeImage.h"
+#include "interaction/reveal/BrushChangeImageMul.h"
+#include "interaction/reveal/ImageChange.h"
+#include "interaction/reveal/ImageChange2.h"
+#include "interaction/reveal/ImageChangeCompletion.h"
+#include "interaction/reveal/ImageChangeManager.h"
 
 namespace interaction {
 
@@ -30,6 +50,14 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<Guide, Guide2, GuideClickPos, GuideParticleRound, GuideWithTimeScale>();
     // interaction/triggers/
     engine::RegisterComponentTypes<TriggerActivation>();
+    // interaction/boards/
+    engine::RegisterComponentTypes<ItemFinish, RepeatedlyDragItem, RepeatedlyDragItemToChange, RepeatedlyDragItemToChange_withGuide, StepFinish, UniversalGame>();
+    // interaction/drop/
+    engine::RegisterComponentTypes<DragItemTrigger1Time, DragItemTrigger1Time_Display, DragToTrigger, UIDragAbility, UIDragFSM>();
+    // interaction/follow/
+    engine::RegisterComponentTypes<DragOneTime, FollowMouse, PathMove>();
+    // interaction/reveal/
+    engine::RegisterComponentTypes<BrushChangeImage, BrushChangeImageMul, ImageChange, ImageChange2, ImageChangeCompletion, ImageChangeManager>();
 }
 
 }  // namespace interaction

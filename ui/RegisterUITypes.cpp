@@ -67,6 +67,7 @@
 #include "ui/words/UIFlowWord.h"
 #include "ui/words/WordFlowEffect.h"
 #include "ui/words/WordFlowEffectManager.h"
+#include "ui/steps/UIInteractiveItemShadow.h"
 
 namespace ui {
 
@@ -100,6 +101,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<BlackViewTransition, ImageViewTransition>();
     // ui/words/
     engine::RegisterComponentTypes<UIFlowWord, WordFlowEffect, WordFlowEffectManager>();
+    // ui/steps/
+    engine::RegisterComponentTypes<UIInteractiveItemShadow>();
 }
 
 }  // namespace ui

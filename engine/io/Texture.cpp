@@ -1,8 +1,23 @@
 #include "engine/io/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
+
+TextureRect TextureRect::Union(const TextureRect& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    return {x0, y0, std::max(xMax(), o.xMax()) - x0, std::max(yMax(), o.yMax()) - y0};
+}
+
+TextureRect TextureRect::Intersect(const TextureRect& o) const {
+    const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const int x1 = std::min(xMax(), o.xMax()), y1 = std::min(yMax(), o.yMax());
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 Texture2D::Texture2D(int width, int height, Color32 fill) { Reinitialize(width, height, fill); }
 
@@ -11,6 +26,44 @@ void Texture2D::Reinitialize(int width, int height, Color32 fill) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
+    changed_ = bounds();
+}
+
+std::vector<Color32>& Texture2D::MutablePixels() {
+    changed_ = bounds();
+    return pixels_;
+}
+
+void Texture2D::Widen(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    if (changed_.empty()) {
+        changed_ = {x, y, w, h};
+        return;
+    }
+    changed_ = changed_.Union({x, y, w, h});
+}
+
+void Texture2D::MarkChanged(TextureRect block) {
+    const TextureRect b = block.Intersect(bounds());
+    Widen(b.x, b.y, b.width, b.height);
+}
+
+PixelRows<Color32> Texture2D::Rows(TextureRect block) {
+    Check(block.x, block.y, block.width, block.height);
+    Widen(block.x, block.y, block.width, block.height);
+    return {pixels_.data(), width_, block};
+}
+
+PixelRows<const Color32> Texture2D::Rows(TextureRect block) const {
+    Check(block.x, block.y, block.width, block.height);
+    return {pixels_.data(), width_, block};
+}
+
+TextureRect Texture2D::Apply() {
+    ++applyCount_;
+    lastApplied_ = changed_;
+    changed_ = {};
+    return lastApplied_;
 }
 
 void Texture2D::Check(int x, int y, int w, int h) const {
@@ -28,6 +81,7 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
     Check(x, y, 1, 1);
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
+    Widen(x, y, 1, 1);
 }
 
 std::vector<Color32> Texture2D::GetPixels32(int x, int y, int w, int h) const {
@@ -43,6 +97,7 @@ void Texture2D::SetPixels32(int x, int y, int w, int h, const std::vector<Color3
     Check(x, y, w, h);
     if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h))
         throw std::invalid_argument("pixel array size does not match the block");
+    Widen(x, y, w, h);
     size_t i = 0;
     for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col) pixels_[static_cast<size_t>(y + row) * width_ + x + col] = pixels[i++];

@@ -1,0 +1,2 @@
+#include "interaction/reveal/BrushChangeImageMul.h"
+
