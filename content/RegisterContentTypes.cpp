@@ -1,11 +1,15 @@
 #include "content/RegisterContentTypes.h"
 
+#include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
+#include "content/ProgressBarLog.h"
 #include "content/SceneAnnouncer.h"
 #include "engine/core/Type.h"
 
 namespace content {
 
-void RegisterTypes() { engine::RegisterComponentTypes<DragDemoTargetAnim, SceneAnnouncer>(); }
+void RegisterTypes() {
+    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, ProgressBarLog, SceneAnnouncer>();
+}
 
 }  // namespace content
