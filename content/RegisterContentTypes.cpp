@@ -4,12 +4,14 @@
 #include "content/DragDemoTargetAnim.h"
 #include "content/ProgressBarLog.h"
 #include "content/SceneAnnouncer.h"
+#include "content/StepProgressRelay.h"
 #include "engine/core/Type.h"
 
 namespace content {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, ProgressBarLog, SceneAnnouncer>();
+    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, ProgressBarLog, SceneAnnouncer,
+                                   StepProgressRelay>();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/DragDemo.h"
 #include "content/SceneAnnouncer.h"
+#include "content/StepsDemo.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
@@ -192,6 +193,7 @@ void RegisterSampleContent() {
     e.RegisterResource("Effect/StartBtnEffect", BuildStartButtonEffect);
     RegisterSoundGroups();
     RegisterDragDemo();
+    RegisterStepsDemo();
 }
 
 }  // namespace content
