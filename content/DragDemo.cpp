@@ -54,7 +54,7 @@ void BuildDragDemoScene() {
     FillParent(panel);
 
     // The gate on the item's way to the first target (at pixel 660, 565): a point cast finds it.
-    engine::GameObject* gate = Picture("Gate", panel->transform(), {-300, 25}, {150, 150}, {250, 200, 80, 255});
+    engine::GameObject* gate = Picture("Gate", panel->transform(), {-300, 25}, {230, 230}, {250, 200, 80, 255});
     gate->GetComponent<engine::Image>()->SetRaycastTarget(false);
 
     engine::GameObject* target1 = Picture("Target1", panel->transform(), {0, 250}, {220, 220}, {120, 200, 120, 255});
