@@ -16,17 +16,22 @@
 
 namespace {
 // The scenes the program knows, from a scratch engine holding the sample content.
-std::string SceneList() {
+std::vector<std::string> Scenes() {
     engine::Engine scratch;
     content::RegisterSampleContent();
+    return app::SceneNames(scratch);
+}
+
+std::string SceneList() {
     std::string list;
-    for (const std::string& name : app::SceneNames(scratch)) list += (list.empty() ? "" : ", ") + name;
+    for (const std::string& name : Scenes()) list += (list.empty() ? "" : ", ") + name;
     return list;
 }
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--shot T FILE]... [--labels] [--help]\n"
+                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--shot T FILE]... [--labels] [--list]\n"
+                 "            [--help]\n"
                  "\n"
                  "Runs the sample content headless in frames of 1/60 s and prints the log on standard error,\n"
                  "one line an entry: \"[<frame> <level>] <text>\", level info, warning or error (frame 0 is the\n"
@@ -39,6 +44,7 @@ void Usage(std::FILE* to) {
                  "  --shot T FILE   write the screen as a 1920 x 1080 PNG to FILE after the frame of T seconds\n"
                  "                  (at 0: the first scene as loaded; the folder must exist); may be repeated\n"
                  "  --labels        captures write each placeholder sprite's object name on it\n"
+                 "  --list          print the names of the scenes, one a line, and exit\n"
                  "  --help          print this and exit\n"
                  "\n"
                  "A time of T seconds falls on frame round(60 x T): a press at 2 s is made in frame 120 (one\n"
@@ -83,6 +89,9 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (a == "--help" || a == "-h") {
             Usage(stdout);
+            return 0;
+        } else if (a == "--list") {
+            for (const std::string& name : Scenes()) std::printf("%s\n", name.c_str());
             return 0;
         } else if (a == "--seconds" && hasValue) {
             if (!ParseSeconds(argv[++i], options.seconds)) return Fail("--seconds needs a number of seconds, 0 or more");

@@ -2,87 +2,80 @@
 
 #include <string>
 
+#include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMiddleware.h"
+#include "content/ProgressBarLog.h"
+#include "content/SceneParts.h"
 #include "engine/core/Engine.h"
-#include "engine/io/Texture.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "foundation/timing/MySuperInvoke.h"
+#include "engine/ui/Slider.h"
+#include "foundation/ui/MyUGUI.h"
 #include "interaction/drag/DragItem.h"
-#include "interaction/drag/DragItemAnimLauncher.h"
+#include "interaction/drag/DragItemContinuousAnim.h"
 #include "interaction/drag/ItemActionTrigger.h"
 #include "interaction/guide/Guide.h"
-#include "ui/anims/UIRotate.h"
-#include "ui/effects/MarkDisplayEffect.h"
+#include "ui/progress/ProgressBar.h"
+#include "ui/views/ViewItemDisplay.h"
 
 namespace content {
 
 namespace {
-engine::RectTransform* Rect(engine::GameObject* g) { return static_cast<engine::RectTransform*>(g->transform()); }
+// The star template of the item's reward.
+engine::GameObject* BuildStar() { return BuildRewardStar("DragDemoStar"); }
 
-engine::GameObject* Picture(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                            engine::Vector2 size, engine::Color32 colour) {
-    engine::GameObject* g = engine::GameObject::CreateUI(name, parent);
-    Rect(g)->SetAnchoredPosition(at);
-    Rect(g)->SetSizeDelta(size);
-    g->AddComponent<engine::Image>()->SetSprite(engine::Sprite::Solid(8, 8, colour, name));
-    return g;
-}
-
-engine::Transform* Marker(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
-    engine::GameObject* g = engine::GameObject::CreateUI(name, parent);
-    Rect(g)->SetAnchoredPosition(at);
-    return g->transform();
-}
-
-// One reward star: a small picture that spins on its way and fades through its group.
-engine::GameObject* BuildStar() {
-    engine::GameObject* g = engine::GameObject::CreateUI("DragDemoStar");
-    Rect(g)->SetSizeDelta({60, 60});
-    auto* image = g->AddComponent<engine::Image>();
-    image->SetSprite(engine::Sprite::Solid(8, 8, {255, 220, 60, 255}, "DragDemoStar"));
-    image->SetRaycastTarget(false);
-    g->AddComponent<engine::CanvasGroup>();
-    g->AddComponent<UIRotate>();
-    return g;
+// The scene's progress bar, driven by the rubbed target: a slider over a dark track at the top of
+// the screen, hidden until the first rub.
+ProgressBar* BuildProgressBar(engine::Transform* parent) {
+    engine::GameObject* barObject = Picture("ProgressBar", parent, {0, 460}, {800, 40}, {70, 80, 110, 255});
+    barObject->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* bar = barObject->AddComponent<ProgressBar>();
+    bar->IsInstance = true;
+    barObject->AddComponent<ViewItemDisplay>()->displayAnimType = DisplayAnimType::Fade;
+    barObject->AddComponent<ProgressBarLog>();
+    auto* slider = barObject->AddComponent<engine::Slider>();
+    slider->SetInteractable(false);  // shows the progress; not a control
+    engine::GameObject* fill = Picture("ProgressFill", barObject->transform(), {0, 0}, {0, 0}, {110, 210, 110, 255});
+    FillParent(fill);
+    fill->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    slider->fillRect = Rect(fill);
+    slider->SetValue(0);
+    bar->slider = slider;
+    return bar;
 }
 
 void BuildDragDemoScene() {
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(5.4f);  // 0.01 world units per pixel on a 1080-pixel-high screen
-
-    engine::GameObject* root = engine::GameObject::CreateUI("DragDemoCanvas");
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    engine::Transform* top = root->transform();
+    engine::Transform* top = CameraCanvas("DragDemoCanvas");
 
     engine::GameObject* background = Picture("Background", top, {0, 0}, {0, 0}, {200, 230, 250, 255});
-    Rect(background)->SetAnchors({0, 0}, {1, 1});
+    FillParent(background);
     background->GetComponent<engine::Image>()->SetRaycastTarget(false);
 
     engine::GameObject* panel = engine::GameObject::CreateUI("Panel", top);
-    Rect(panel)->SetAnchors({0, 0}, {1, 1});
-    Rect(panel)->SetSizeDelta({0, 0});
+    FillParent(panel);
+
+    // The gate on the item's way to the first target (at pixel 660, 565): a point cast finds it.
+    engine::GameObject* gate = Picture("Gate", panel->transform(), {-300, 25}, {230, 230}, {250, 200, 80, 255});
+    gate->GetComponent<engine::Image>()->SetRaycastTarget(false);
 
     engine::GameObject* target1 = Picture("Target1", panel->transform(), {0, 250}, {220, 220}, {120, 200, 120, 255});
     target1->AddComponent<DragDemoTargetAnim>();
     engine::GameObject* target2 = Picture("Target2", panel->transform(), {600, -200}, {220, 220}, {120, 160, 230, 255});
     target2->AddComponent<DragDemoTargetAnim>();
 
+    // The stain the sponge rubs away (at pixel 1560, 790): each rub fills the progress bar a step
+    // and fades the stain; 1.5 s of rubbing clean it.
+    engine::GameObject* stain = Picture("Stain", panel->transform(), {600, 250}, {200, 200}, {150, 100, 60, 255});
+    stain->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* rubbed = stain->AddComponent<DragItemContinuousAnim>();
+    rubbed->durationTime = 1.5f;
+    rubbed->progressBar = BuildProgressBar(top);
+    rubbed->valueChangeEvent.AddPersistentListener(engine::Action<float>::Owned(
+        stain, [stain](float value) { MyUGUI::FadeImmediate(stain, 1 - engine::Mathf::Clamp01(value)); }));
+
     engine::GameObject* itemObject = Picture("DragItem", panel->transform(), {-600, -200}, {160, 160}, {240, 140, 90, 255});
     engine::GameObject* mark = Picture("Mark", itemObject->transform(), {0, 110}, {80, 80}, {255, 220, 60, 255});
     mark->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    MyUGUI::FadeImmediate(mark, 0);  // shown by the reward
     auto* trigger = itemObject->AddComponent<ItemActionTrigger>();
     trigger->IsTriggerInOrder = true;
     trigger->targetTrans = {target1->transform(), target2->transform()};
@@ -90,8 +83,21 @@ void BuildDragDemoScene() {
     item->AutoPlay = true;
     item->MarkWhenFinish = true;
     item->finEvent.AddPersistentListener(engine::Action<>([] { engine::Log::Info("DragDemo: finEvent"); }));
+    auto* gateCheck = itemObject->AddComponent<DragDemoGateCheck>();
+    gateCheck->check.targetTriggers = {gate};
+    gateCheck->check.isInTrigger = false;  // the item starts outside the gate
 
-    // The hints: an arrow over the next target while the item is held, ended by its animation.
+    // The sponge (resting at pixel 960, 150): a second drag item whose trigger rubs the stain.
+    engine::GameObject* spongeObject = Picture("Sponge", panel->transform(), {0, -390}, {150, 100}, {250, 235, 140, 255});
+    auto* rubber = spongeObject->AddComponent<ItemActionTrigger>();
+    rubber->is1Time1Target = false;
+    rubber->targetTrans = {stain->transform()};
+    auto* sponge = spongeObject->AddComponent<DragItem>();
+    sponge->AutoPlay = true;
+    sponge->finEvent.AddPersistentListener(engine::Action<>([] { engine::Log::Info("DragDemo: Sponge finEvent"); }));
+
+    // The hints: an arrow over the next target while an item is held, ended by its animation. The
+    // left arrow waits hidden until a hint asks for it.
     engine::GameObject* hints = engine::GameObject::CreateUI("Guide", top);
     auto* guide = hints->AddComponent<Guide>();
     engine::GameObject* hand = Picture("Hand", hints->transform(), {0, 0}, {90, 120}, {255, 255, 255, 230});
@@ -100,24 +106,12 @@ void BuildDragDemoScene() {
     guide->circle = Picture("Circle", hints->transform(), {0, 0}, {140, 140}, {255, 255, 255, 120})->transform();
     guide->arrow = Picture("Arrow", hints->transform(), {0, 0}, {80, 120}, {255, 90, 90, 255})->transform();
     guide->arrowLeft = Picture("ArrowLeft", hints->transform(), {0, 0}, {120, 80}, {255, 90, 90, 255})->transform();
+    guide->arrowLeft->gameObject()->SetActive(false);
     guide->ClickPosition = Marker("ClickPosition", hints->transform(), {0, 0});
     for (engine::Transform* node : {guide->hand.Get(), guide->circle.Get(), guide->arrow.Get(), guide->arrowLeft.Get()})
         node->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(false);
 
-    engine::GameObject* stars = engine::GameObject::CreateUI("MarkDisplayEffect", top);
-    Rect(stars)->SetAnchors({0, 0}, {1, 1});
-    Rect(stars)->SetSizeDelta({0, 0});
-    auto* effect = stars->AddComponent<MarkDisplayEffect>();
-    effect->screenCenterPos = Marker("ScreenCenter", stars->transform(), {0, 0});
-    effect->pos1 = Marker("Pos1", stars->transform(), {0, 0});
-    effect->pos2 = Marker("Pos2", stars->transform(), {0, 0});
-    effect->prefab = engine::Resources::Load("DragDemo/Star");
-}
-
-void RegisterSoundGroups() {
-    engine::AudioMiddleware& audio = engine::AudioMiddleware::Get();
-    for (const char* name : {"拿物品", "错误音", "daojuchuxian", "变身音效", "小成功"})
-        if (!audio.HasGroup(name)) audio.RegisterGroup(name, {1.0f, {engine::AudioClip::Create(name, 0.5f)}});
+    RewardStarEffect(top, "DragDemo/Star");
 }
 }  // namespace
 
@@ -125,7 +119,7 @@ void RegisterDragDemo() {
     engine::Engine& e = engine::Engine::Get();
     e.RegisterScene("DragDemo", BuildDragDemoScene);
     e.RegisterResource("DragDemo/Star", BuildStar);
-    RegisterSoundGroups();
+    RegisterSoundGroups({"拿物品", "错误音", "daojuchuxian", "变身音效", "小成功"});
 }
 
 }  // namespace content

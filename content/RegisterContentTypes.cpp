@@ -1,14 +1,18 @@
 #include "content/RegisterContentTypes.h"
 
+#include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
+#include "content/ProgressBarLog.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
+#include "content/StepProgressRelay.h"
 #include "engine/core/Type.h"
 
 namespace content {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<DragDemoTargetAnim, SceneAnnouncer, SettingsDemoBurst, SettingsDemoScreen>();
+    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, ProgressBarLog, SceneAnnouncer,
+                                   SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay>();
 }
 
 }  // namespace content

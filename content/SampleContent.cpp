@@ -6,6 +6,7 @@
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemo.h"
 #include "content/WipeDemo.h"
+#include "content/StepsDemo.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
@@ -197,6 +198,7 @@ void RegisterSampleContent() {
     e.RegisterResource("SaveDataManager", BuildSaveDataManagerTemplate);
     RegisterSettingsDemo();
     RegisterWipeDemo();
+    RegisterStepsDemo();
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/WipeDemo.h"
 
+#include "content/ProgressBarLog.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -117,6 +119,7 @@ void BuildBar(engine::Transform* top) {
     slider->fillRect = Rect(fill);
     slider->SetValue(0);
     bar->slider = slider;
+    g->AddComponent<content::ProgressBarLog>();  // the fill in the log
 }
 
 void BuildWipeDemoScene() {

@@ -94,6 +94,20 @@ TEST(GameProgram, HelpTellsTheScriptFormsScenesLogFilesAndStatuses) {
         EXPECT_TRUE(Has(o.out, part)) << part << "\n" << o.out;
 }
 
+TEST(GameProgram, ListPrintsTheScenesItCanPlayOneALine) {
+    testsupport::TempFolder folder("game-program");
+    const Outcome o = RunGameProgram(folder.path(), {"--list"});
+    EXPECT_EQ(o.status, 0);
+    std::string expected;
+    engine::TestEngine t;
+    content::RegisterSampleContent();
+    for (const std::string& s : app::SceneNames(t.engine())) expected += s + "\n";
+    EXPECT_TRUE(Has(expected, "StepsDemo\n")) << expected;
+    EXPECT_EQ(o.out, expected);
+    EXPECT_EQ(o.err, "");  // no run: no log
+    EXPECT_TRUE(Has(RunGameProgram(folder.path(), {"--help"}).out, "--list"));
+}
+
 TEST(GameProgram, ARunPrintsItsFramesAndKeepsItsFilesInItsAppFolder) {
     testsupport::TempFolder folder("game-program");
     // Two seconds: the default tap on the start button in the last frame, 120.

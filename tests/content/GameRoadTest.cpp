@@ -1,11 +1,13 @@
 // The game program's run of the sample content: the road from the start screen to the map, the back
-// key's road, whole frames, the press scripts and the screen captures. Each test runs in a folder of
+// key's road, every sample scene played from its script, whole frames, the press scripts and the
+// screen captures. Each test runs in a folder of
 // its own (preferences, captures), as a fresh run of the app.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -281,8 +283,69 @@ TEST_F(GameRoad, TheBackKeyOnTheMapLeadsToTheStartScreen) {
     EXPECT_EQ(t.engine().activeScene().name, "Start");
 }
 
+// Every sample scene played from its script under content/scripts/ reaches its end: the lines of each
+// row appear in the log in their order, the run goes through without a warning, and between them
+// the rows load every scene the program can play.
+TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
+    struct Row {
+        const char* scene;
+        const char* script;
+        float seconds;
+        std::vector<std::string> lines;  // in this order
+    };
+    const std::vector<Row> rows = {
+        {"Start", "starttomap.txt", 8,
+         {"Start scene active", "Press at 960,290", "play sound:琴", "Scene loaded: Loading", "Scene loaded: Map",
+          "Map scene active"}},
+        {"Start", "startback.txt", 4,
+         {"Back key pressed", "Vexta ShowCommon", "Back key pressed", "Vexta ShowExit", "Back key pressed",
+          "Vexta ShowExit"}},
+        {"Map", "mapback.txt", 8,
+         {"Map scene active", "Back key pressed", "Scene loaded: Loading", "Scene loaded: Start", "Start scene active",
+          "Back key pressed", "Vexta ShowCommon"}},
+        {"DragDemo", "dragdemo.txt", 10,
+         {"DragDemo: DragItem entered Gate", "DragDemo: DragItem left Gate", "DragDemo: Target1 animation done",
+          "DragDemo: Target2 animation done", "DragDemo: finEvent", "Pointer down Sponge", "Progress bar at 0.25",
+          "Progress bar at 0.5", "Progress bar at 0.75", "DragDemo: Sponge finEvent", "Progress bar at 1"}},
+        {"StepsDemo", "stepsdemo.txt", 12,
+         {"StepsPanel: step 1/12 Wait", "StepsPanel: step 2/12 RollBall", "play sound:弹出",
+          "StepsPanel: step 5/12 JumpFrog", "StepsPanel: step 7/12 ScaleStep", "StepsPanel: step 8/12 FloatBalloon",
+          "StepsPanel: step 10/12 StartSunset", "StepsPanel: step 12/12 FadeCloud", "play sound:xiaochenggong",
+          "play sound:daojuchuxian", "StepsPanel: finished", "Progress bar at 1", "Pointer down StepsPanel",
+          "play sound:错误音", "play sound:小成功"}},
+        {"SettingsDemo", "settingsdemo.txt", 11,
+         {"SettingsDemo: language English", "SettingsDemo: panels swapped", "SettingsDemo: swap done",
+          "Scene loaded: Loading", "Scene loaded: SettingsDemo", "SettingsDemo: language Chinese"}},
+        {"WipeDemo", "wipedemo.txt", 9,
+         {"play sound:doudou", "TriggerCheck 1 Time", "Progress bar at 0.25", "Progress bar at 0.5",
+          "Progress bar at 0.75", "play sound:小成功", "play sound:daojuchuxian"}},
+    };
+    std::set<std::string> loaded;
+    std::vector<std::string> scenes;
+    for (const Row& r : rows) {
+        GameSceneRunManager::ResetForTests();
+        TestEngine t;
+        app::GameRunOptions options;
+        options.scene = r.scene;
+        options.seconds = r.seconds;
+        options.script = ScriptFile(r.script);
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0) << r.script;
+        std::vector<std::string> expected = {"Scene loaded: " + std::string(r.scene)};
+        expected.insert(expected.end(), r.lines.begin(), r.lines.end());
+        const std::vector<int64_t> frames = FramesInOrder(expected);
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_GE(frames[i], 0) << r.script << ": \"" << expected[i] << "\" missing or out of order";
+        EXPECT_FALSE(t.LogContains("", LogLevel::Warning)) << r.script;
+        for (const LogLine& l : Log::Lines())
+            if (l.text.rfind("Scene loaded: ", 0) == 0) loaded.insert(l.text.substr(14));
+        scenes = app::SceneNames(t.engine());
+    }
+    for (const std::string& scene : scenes) EXPECT_TRUE(loaded.count(scene)) << scene << " is played by no script";
+}
+
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
-    const std::string scenes = "; the scenes are: Start, Loading, Map, DragDemo";
+    const std::string scenes =
+        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
