@@ -1,12 +1,18 @@
 #include "interaction/RegisterInteractionTypes.h"
 
 #include "engine/core/Type.h"
+#include "interaction/drag/DisplayChangeWithTrigger.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/drag/DragItemAnimLauncher.h"
 #include "interaction/drag/DragItemAnimReceiver.h"
+#include "interaction/drag/DragItemClickCtrl.h"
 #include "interaction/drag/DragItemContinuousAnim.h"
 #include "interaction/drag/DragItemContinuousAnimBase.h"
 #include "interaction/drag/DragItemContinuousAnimCreater.h"
+#include "interaction/drag/DragItemRangeArea.h"
+#include "interaction/drag/DragItemRub.h"
+#include "interaction/drag/DragItemScheduleDisplay.h"
+#include "interaction/drag/DragItemSound.h"
 #include "interaction/drag/DragItemToTarget.h"
 #include "interaction/drag/ItemActionTrigger.h"
 #include "interaction/drag/ItemActionTrigger2.h"
@@ -17,6 +23,8 @@
 #include "interaction/guide/GuideClickPos.h"
 #include "interaction/guide/GuideParticleRound.h"
 #include "interaction/guide/GuideWithTimeScale.h"
+#include "interaction/track/DragItemMovementTrack.h"
+#include "interaction/track/DragItemMovementTrackGuide.h"
 #include "interaction/triggers/TriggerActivation.h"
 
 namespace interaction {
@@ -26,8 +34,13 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<DragItem, DragItemAnimLauncher, DragItemAnimReceiver, DragItemContinuousAnim,
                                    DragItemContinuousAnimBase, DragItemContinuousAnimCreater, DragItemToTarget,
                                    ItemActionTrigger, ItemActionTrigger2, ItemActionTrigger3, ItemActionTrigger4>();
+    // interaction/drag/: the drag item's add-ons
+    engine::RegisterComponentTypes<DisplayChangeWithTrigger, DragItemClickCtrl, DragItemRangeArea, DragItemRub,
+                                   DragItemScheduleDisplay, DragItemSound>();
     // interaction/guide/
     engine::RegisterComponentTypes<Guide, Guide2, GuideClickPos, GuideParticleRound, GuideWithTimeScale>();
+    // interaction/track/
+    engine::RegisterComponentTypes<DragItemMovementTrack, DragItemMovementTrackGuide>();
     // interaction/triggers/
     engine::RegisterComponentTypes<TriggerActivation>();
 }
