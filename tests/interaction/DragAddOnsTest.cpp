@@ -117,8 +117,8 @@ TEST(DragItemSound, TheFirstPickUpSoundsAndPickUpsWithinTheIntervalDoNot) {
     s.t.Advance(0.4f - 2 * TestEngine::kFrame);
     pickUp();  // 0.4 s after the first
     EXPECT_EQ(s.t.LogCount("play sound:sfx"), 1u);
-    s.t.Advance(0.2f);
-    pickUp();  // 0.6 s after the first
+    s.t.Advance(0.3f);  // the item is home again and takes presses
+    pickUp();  // 0.7 s after the first
     EXPECT_EQ(s.t.LogCount("play sound:sfx"), 2u);
     ASSERT_TRUE(item->isActive);
 }
