@@ -13,7 +13,7 @@ constexpr float kTime = 1;
 void BlackUnmaskCtrl2::Start() { MyUGUI::FadeWithRay(this, 0, 0); }
 
 void BlackUnmaskCtrl2::Show() {
-    MyUGUI::Fade(gameObject(), 1, 0);
+    MyUGUI::FadeImmediate(gameObject(), 1);  // a plain fade: pointer blocking stays as it is
     for (const auto& h : unmaskImageArrat) {
         engine::Transform* hole = h.Get();
         if (!hole) continue;
