@@ -83,6 +83,9 @@ void ArrowOrbitBtn::Cancel() {
 }
 
 void ArrowOrbitBtn::Play() {
+    // A finish fade still running would re-arm and hide the chain in the middle of this show: it
+    // ends here, and a kept chain is re-armed now.
+    finishFade_.Kill();
     if (!destoryWhenFinish) Init();
     auto* canvas = gameObject()->GetOrAddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
@@ -139,7 +142,7 @@ void ArrowOrbitBtn::Finish() {
     finishMessage.SendMessage();
     finishEvent.Invoke();
     finishEvent.RemoveAllListeners();
-    MyUGUI::Fade(gameObject(), 0, kFinishFade).OnComplete([self = engine::Ref<ArrowOrbitBtn>(this)] {
+    finishFade_ = MyUGUI::Fade(gameObject(), 0, kFinishFade).OnComplete([self = engine::Ref<ArrowOrbitBtn>(this)] {
         ArrowOrbitBtn* chain = self.Get();
         if (!chain) return;
         if (chain->destoryWhenFinish) engine::Destroy(chain->gameObject());

@@ -17,6 +17,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "foundation/messages/MyMessage.h"
 
 class ArrowOrbitBtn : public engine::Behaviour {
@@ -41,7 +42,8 @@ public:
     static ArrowOrbitBtn* CreateRound(engine::Vector3 position, engine::Transform* parent);
 
     void Init();
-    // Shows the chain above the other canvases (own canvas, order 85), re-armed first when it is kept.
+    // Shows the chain above the other canvases (own canvas, order 85), re-armed first when it is kept
+    // (a finish fade still running ends without its completion).
     void Play();
     // Reset: every arrow dark, unarmed and catching the pointer again; the first blinks.
     void Cancel();
@@ -64,4 +66,5 @@ private:
     static ArrowOrbitBtn* CreateFrom(const char* templateName, engine::Vector3 position, engine::Transform* parent);
     int Count() const { return static_cast<int>(btns.size()); }
     bool finishPending_ = false;
+    engine::Tween finishFade_;
 };
