@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/ArrowOrbitTemplates.h"
 #include "content/DragDemo.h"
+#include "content/KnobDemo.h"
 #include "content/SceneAnnouncer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
@@ -192,6 +194,8 @@ void RegisterSampleContent() {
     e.RegisterResource("Effect/StartBtnEffect", BuildStartButtonEffect);
     RegisterSoundGroups();
     RegisterDragDemo();
+    RegisterKnobDemo();
+    RegisterArrowOrbitTemplates();
 }
 
 }  // namespace content
