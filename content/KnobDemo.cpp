@@ -1,6 +1,7 @@
 #include "content/KnobDemo.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -50,6 +51,22 @@ engine::GameObject* Decoration(const std::string& name, engine::Transform* paren
     return g;
 }
 
+// A round picture: a disc of the colour on a transparent square.
+engine::GameObject* Disc(const std::string& name, engine::Transform* parent, engine::Vector2 at, float size,
+                         engine::Color32 colour) {
+    constexpr int n = 64;
+    auto texture = std::make_shared<engine::Texture2D>(n, n, engine::Color32{0, 0, 0, 0});
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f;
+            if (dx * dx + dy * dy <= n * n / 4.0f) texture->SetPixel32(x, y, colour);
+        }
+    texture->Apply();
+    engine::GameObject* g = Decoration(name, parent, at, {size, size}, colour);
+    g->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Create(texture, {0, 0, n, n}));
+    return g;
+}
+
 engine::Transform* Marker(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
     engine::GameObject* g = engine::GameObject::CreateUI(name, parent);
     Rect(g)->SetAnchoredPosition(at);
@@ -96,12 +113,12 @@ void BuildKnobDemoScene() {
     // The oven with its knob, the two marks of the window and the lamp that blinks inside it.
     const engine::Vector2 knobAt{-480, -40};
     engine::Transform* oven = Decoration("Oven", top, knobAt, {560, 620}, {90, 90, 105, 255})->transform();
-    engine::Transform* dial = Decoration("Knob", oven, {0, 0}, {220, 220}, {205, 205, 215, 255})->transform();
+    engine::Transform* dial = Disc("Knob", oven, {0, 0}, 240, {205, 205, 215, 255})->transform();
     Decoration("Notch", dial, {0, 75}, {30, 70}, {220, 60, 60, 255});
     engine::Transform* startMark = KnobMark("StartMark", oven, {0, 0}, 120);
     engine::Transform* endMark = KnobMark("EndMark", oven, {0, 0}, 60);
     engine::Transform* indicators = Marker("Indicators", oven, {0, 0});
-    engine::GameObject* lamp = Decoration("Lamp", indicators, {0, 230}, {90, 90}, {255, 170, 40, 255});
+    engine::GameObject* lamp = Disc("Lamp", indicators, {0, 230}, 90, {255, 170, 40, 255});
     auto* blink = lamp->AddComponent<UIFadeAnim>();
     blink->AutoStart = false;
     blink->duration = 0.3f;

@@ -131,6 +131,23 @@ TEST(InteractiveGuide2, KeepsTheHandOnItsNodeWhileTheSequencePlaysAndTheButtonIs
     EXPECT_TRUE(HandShown(guide));
 }
 
+TEST(InteractiveGuide2, WithoutAGuideInTheSceneOneLineAndNothingElse) {
+    ControlsScene s;
+    UIInteractiveManager* steps = nullptr;
+    s.t.Build([&] {
+        GameObject* g = s.Node("Steps", {0, 0});
+        steps = g->AddComponent<UIInteractiveManager>();
+        steps->AutoPlayFirst = false;
+        s.Node("Step", {0, 0}, g->transform())->AddComponent<UIInteractiveItem>();
+        g->AddComponent<InteractiveGuide2>();
+    });
+    s.t.Step();
+    steps->Play();
+    s.t.Advance(1);
+    EXPECT_EQ(s.t.LogCount("this scene has no Guide", LogLevel::Warning), 1u);
+    EXPECT_FALSE(s.t.LogContains("", LogLevel::Error));
+}
+
 TEST(DragItemGuide2, PointsAtItsNodeUntilTheTriggerHasNoTargetLeft) {
     ControlsScene s;
     Guide* guide = s.Hints();
