@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Unmask.h"
 
 using namespace engine;
 
@@ -90,6 +91,76 @@ void BM_PointerDragFrame(benchmark::State& s) {
         benchmark::Counter(static_cast<double>(s.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PointerDragFrame);
+
+// The same frame under a full-screen overlay with two holes (Unmask) over the two items. With
+// argument 1 the overlay takes hits and each hit search passes through a hole; with 0 it takes none
+// (the same tree, draw order and events without the hole tests): the difference is what the holes
+// add to a pointer frame.
+void BM_PointerDragFrameUnderOverlay(benchmark::State& s) {
+    Engine e;
+    BuildTree();
+    Vector2 a{960 - 150 + 100, 540 + 40}, b{960 - 90 + 100, 540 + 40};
+    GameObject* top = GameObject::CreateUI("Spotlight");
+    top->AddComponent<Canvas>()->SetSortingOrder(10);
+    GameObject* cover = GameObject::CreateUI("Overlay", top->transform());
+    static_cast<RectTransform*>(cover->transform())->SetSizeDelta({1920, 1080});
+    auto* overlay = cover->AddComponent<Image>();
+    overlay->SetRaycastTarget(s.range(0) == 1);
+    for (Vector2 at : {a, b}) {
+        GameObject* hole = GameObject::CreateUI("Hole", cover->transform());
+        auto* rt = static_cast<RectTransform*>(hole->transform());
+        rt->SetAnchoredPosition({at.x - 960, at.y - 540});
+        rt->SetSizeDelta({40, 30});
+        hole->AddComponent<Unmask>()->overlay = overlay;
+    }
+    InputSystem& in = Input::System();
+    in.SetPointer(a);
+    in.SetButton(0, true);
+    e.Step(0.016f);
+    for (int i = 0; i < 4; ++i) {
+        in.SetPointer(i % 2 ? a : b);
+        e.Step(0.016f);
+    }
+    AllocationCounter allocs;
+    bool flip = false;
+    for (auto _ : s) {
+        in.SetPointer(flip ? a : b);
+        flip = !flip;
+        e.Step(0.016f);
+    }
+    allocs.Report(s);
+}
+BENCHMARK(BM_PointerDragFrameUnderOverlay)->Arg(0)->Arg(1);
+
+// What the holes add to one hit search that passes through them: the overlay's hole test (inside
+// the second of two holes) and the test of the graphic found below (cut by none).
+void BM_UnmaskHitTest(benchmark::State& s) {
+    Engine e;
+    BuildTree();
+    GameObject* top = GameObject::CreateUI("Spotlight");
+    top->AddComponent<Canvas>()->SetSortingOrder(10);
+    GameObject* cover = GameObject::CreateUI("Overlay", top->transform());
+    static_cast<RectTransform*>(cover->transform())->SetSizeDelta({1920, 1080});
+    auto* overlay = cover->AddComponent<Image>();
+    Image* below = nullptr;
+    for (Vector2 at : {Vector2{-400, 0}, Vector2{0, 0}}) {
+        GameObject* hole = GameObject::CreateUI("Hole", cover->transform());
+        auto* rt = static_cast<RectTransform*>(hole->transform());
+        rt->SetAnchoredPosition(at);
+        rt->SetSizeDelta({40, 30});
+        hole->AddComponent<Unmask>()->overlay = overlay;
+        below = hole->AddComponent<Image>();
+    }
+    e.Step(0.016f);
+    const Vector2 p{960, 540};
+    AllocationCounter allocs;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(Unmask::Cuts(*overlay, p, nullptr));
+        benchmark::DoNotOptimize(Unmask::Cuts(*below, p, nullptr));
+    }
+    allocs.Report(s);
+}
+BENCHMARK(BM_UnmaskHitTest);
 
 // A press and a release (two frames: enter, down, potential drag; up, click, exit).
 void BM_PointerTap(benchmark::State& s) {

@@ -3,6 +3,7 @@
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
 #include "content/ProgressBarLog.h"
+#include "content/KnobDemo.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
 #include "content/StepProgressRelay.h"
@@ -11,7 +12,7 @@
 namespace content {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, ProgressBarLog, SceneAnnouncer,
+    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, ProgressBarLog, SceneAnnouncer,
                                    SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay>();
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/ArrowOrbitTemplates.h"
 #include "content/DragDemo.h"
+#include "content/KnobDemo.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemo.h"
 #include "content/WipeDemo.h"
@@ -199,6 +201,8 @@ void RegisterSampleContent() {
     RegisterSettingsDemo();
     RegisterWipeDemo();
     RegisterStepsDemo();
+    RegisterKnobDemo();
+    RegisterArrowOrbitTemplates();
 }
 
 }  // namespace content

@@ -1,12 +1,20 @@
 #include "interaction/RegisterInteractionTypes.h"
 
 #include "engine/core/Type.h"
+#include "interaction/arrows/ArrowOrbitBtn.h"
+#include "interaction/arrows/DragItemWithArrowBtn.h"
+#include "interaction/drag/DisplayChangeWithTrigger.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/drag/DragItemAnimLauncher.h"
 #include "interaction/drag/DragItemAnimReceiver.h"
+#include "interaction/drag/DragItemClickCtrl.h"
 #include "interaction/drag/DragItemContinuousAnim.h"
 #include "interaction/drag/DragItemContinuousAnimBase.h"
 #include "interaction/drag/DragItemContinuousAnimCreater.h"
+#include "interaction/drag/DragItemRangeArea.h"
+#include "interaction/drag/DragItemRub.h"
+#include "interaction/drag/DragItemScheduleDisplay.h"
+#include "interaction/drag/DragItemSound.h"
 #include "interaction/drag/DragItemToTarget.h"
 #include "interaction/drag/ItemActionTrigger.h"
 #include "interaction/drag/ItemActionTrigger2.h"
@@ -17,6 +25,27 @@
 #include "interaction/guide/GuideClickPos.h"
 #include "interaction/guide/GuideParticleRound.h"
 #include "interaction/guide/GuideWithTimeScale.h"
+#include "interaction/guides/BlackUnmaskCtrl.h"
+#include "interaction/guides/BlackUnmaskCtrl2.h"
+#include "interaction/guides/DragFloatGuide.h"
+#include "interaction/guides/DragItemGuide.h"
+#include "interaction/guides/DragItemGuide2.h"
+#include "interaction/guides/InteractiveGuide.h"
+#include "interaction/guides/InteractiveGuide2.h"
+#include "interaction/knobs/OvenKnobCtrl.h"
+#include "interaction/knobs/RotateBtn.h"
+#include "interaction/knobs/RotateRangeCtrl.h"
+#include "interaction/knobs/RotatingTouchControl.h"
+#include "interaction/knobs/RotatingTouchControl2.h"
+#include "interaction/knobs/RotatingTouchValueEvent.h"
+#include "interaction/pads/ClickBoom.h"
+#include "interaction/pads/DragWithFloatValue.h"
+#include "interaction/pads/DragWithFloatValue2.h"
+#include "interaction/pads/MyTouchPad.h"
+#include "interaction/pads/TouchAreaBase.h"
+#include "interaction/pads/TouchBtn.h"
+#include "interaction/track/DragItemMovementTrack.h"
+#include "interaction/track/DragItemMovementTrackGuide.h"
 #include "interaction/triggers/TriggerActivation.h"
 #include "interaction/boards/ItemFinish.h"
 #include "interaction/boards/RepeatedlyDragItem.h"
@@ -42,12 +71,27 @@
 namespace interaction {
 
 void RegisterTypes() {
+    // interaction/arrows/
+    engine::RegisterComponentTypes<ArrowOrbitBtn, DragItemWithArrowBtn>();
     // interaction/drag/
     engine::RegisterComponentTypes<DragItem, DragItemAnimLauncher, DragItemAnimReceiver, DragItemContinuousAnim,
                                    DragItemContinuousAnimBase, DragItemContinuousAnimCreater, DragItemToTarget,
                                    ItemActionTrigger, ItemActionTrigger2, ItemActionTrigger3, ItemActionTrigger4>();
+    // interaction/drag/: the drag item's add-ons
+    engine::RegisterComponentTypes<DisplayChangeWithTrigger, DragItemClickCtrl, DragItemRangeArea, DragItemRub,
+                                   DragItemScheduleDisplay, DragItemSound>();
     // interaction/guide/
     engine::RegisterComponentTypes<Guide, Guide2, GuideClickPos, GuideParticleRound, GuideWithTimeScale>();
+    // interaction/guides/
+    engine::RegisterComponentTypes<BlackUnmaskCtrl, BlackUnmaskCtrl2, DragFloatGuide, DragItemGuide, DragItemGuide2,
+                                   InteractiveGuide, InteractiveGuide2>();
+    // interaction/knobs/
+    engine::RegisterComponentTypes<OvenKnobCtrl, RotateBtn, RotateRangeCtrl, RotatingTouchControl, RotatingTouchControl2,
+                                   RotatingTouchValueEvent>();
+    // interaction/pads/
+    engine::RegisterComponentTypes<ClickBoom, DragWithFloatValue, DragWithFloatValue2, MyTouchPad, TouchAreaBase, TouchBtn>();
+    // interaction/track/
+    engine::RegisterComponentTypes<DragItemMovementTrack, DragItemMovementTrackGuide>();
     // interaction/triggers/
     engine::RegisterComponentTypes<TriggerActivation>();
     // interaction/boards/

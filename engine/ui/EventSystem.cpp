@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIDrawOrder.h"
+#include "engine/ui/Unmask.h"
 
 namespace engine {
 
@@ -79,6 +80,7 @@ bool EventSystem::Hit(const UIDrawEntry& e, Vector2 p, RaycastResult* out) const
     if (!e.rect.Contains({lx, ly})) return false;
     if (!CanvasGroup::AllowsRaycasts(g->transform())) return false;
     if (!g->IsRaycastLocationValid(p, e.camera)) return false;
+    if (Unmask::Cuts(*g, p, e.camera)) return false;  // inside a hole cut into this graphic
     if (out) {
         out->gameObject = g->gameObject();
         out->graphic = g;

@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TypewriterText.h"
+#include "engine/ui/Unmask.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ void RegisterUITypes() {
     RegisterCoreTypes();
     RegisterComponentTypes<Camera, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, Graphic, Image, RawImage, Text,
                            TypewriterText, Selectable, Button, Slider, Scrollbar, ScrollRect, LayoutGroup,
-                           HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SceneTransition>();
+                           HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SceneTransition, Unmask>();
 }
 
 }  // namespace engine

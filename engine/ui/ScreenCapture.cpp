@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/UIPaint.h"
+#include "engine/ui/Unmask.h"
 
 namespace engine {
 
@@ -113,6 +114,7 @@ void ScreenCapture::Compose(Texture2D& target) {
         float alpha = CanvasGroup::EffectiveAlpha(e.graphic->transform());
         if (alpha <= 0) continue;
         ctx.camera = e.camera;
+        UnmaskPaintGuard holes(target, *e.graphic, e.camera);  // leaves the graphic undrawn in its holes
         e.graphic->Paint(ctx, alpha);
         if (labels)
             if (const auto* image = dynamic_cast<const Image*>(e.graphic)) PaintLabel(ctx, *image, alpha);

@@ -25,6 +25,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "foundation/messages/MyMessage.h"
+#include "interaction/drag/ActionTriggerItem.h"
 
 namespace engine {
 class Canvas;
@@ -33,7 +34,7 @@ class ParticleSystem;
 
 class ItemActionTrigger;
 
-class DragItem : public engine::Behaviour {
+class DragItem : public engine::Behaviour, public ActionTriggerItem {
     ENGINE_COMPONENT(DragItem, engine::Behaviour)
 public:
     DragItem() = default;
@@ -92,18 +93,18 @@ public:
     void DragEnd(float changeCanvasTime);
     void ClickOneTime();
     // Home sound, the home move over backHomeTime, and the finish when no target is left.
-    void BackHome();
+    void BackHome() override;
     void BackHomeImmediate();
     // The home move: unbinds the press, releases, tweens (or with 0 puts) the item home and, after
     // the duration, swaps the pictures back, shows the mark when finished and rebinds the press.
     virtual void BackHomeSetting(float duration);
     // A target animation starts: freeze the item and disarm its triggers.
-    void ActionStart();
+    void ActionStart() override;
     // A target animation ended: unfreeze and let the trigger go on (or send the item home).
-    void ContinueCtrl();
+    void ContinueCtrl() override;
     void ActionEnd();
     // The finish (unless playForever), then ChildActionStopEvent.
-    void PlayNext();
+    void PlayNext() override;
     void ChangeTarget(engine::Transform* target);
     void ChangeTarget(const std::vector<engine::Transform*>& targets);
     void RemoveTarget(engine::Transform* target);
@@ -131,6 +132,10 @@ public:
     engine::Transform* oldParent() const { return oldParent_.Get(); }
     // Some drag item is held (the shared one-item-at-a-time flag).
     static bool oneItemDraging();
+
+    engine::Behaviour* ItemBehaviour() override { return this; }
+    engine::Event<>& PickUpEvent() override { return ChildActionStartEvent; }
+    engine::Event<>& ReleaseEvent() override { return ChildActionStopEvent; }
 
     static void Reflect(engine::TypeBuilder<DragItem>& t);
 

@@ -17,19 +17,20 @@ void DragItemAnimLauncher::AnimPlay(engine::GameObject* targetGO) {
         return;
     }
     targetGO->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
-    engine::Ref<DragItem> item(targetGO->GetComponent<DragItem>());
+    ActionTriggerItem* found = ActionTriggerItem::On(targetGO);
+    engine::Ref<engine::Behaviour> item(found ? found->ItemBehaviour() : nullptr);
     DragItemActionStart(targetGO);
     engine::Ref<engine::GameObject> target(targetGO);
     // The continuation works on the drag item: it is skipped for whatever is gone by then.
     MySuperInvoke::Run(kContinueDelay, engine::Action<>([target, item] {
                            if (engine::GameObject* g = target.Get())
                                g->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(true);
-                           if (DragItem* d = item.Get()) d->ContinueCtrl();
+                           if (ActionTriggerItem* d = ActionTriggerItem::Resolve(item)) d->ContinueCtrl();
                        }));
 }
 
 void DragItemAnimLauncher::DragItemActionStart(engine::GameObject* targetGO) {
-    DragItem* item = targetGO ? targetGO->GetComponent<DragItem>() : nullptr;
+    ActionTriggerItem* item = ActionTriggerItem::On(targetGO);
     if (!item) {
         engine::Log::Info("dragItem is null");
         return;

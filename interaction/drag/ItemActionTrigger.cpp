@@ -36,12 +36,29 @@ DragItem* ItemActionTrigger::BindDragItem(const engine::Component* trigger, engi
     return item;
 }
 
+ActionTriggerItem* ItemActionTrigger::BindItem() {
+    if (DragItem* d = parentDragItem.Get()) {
+        item_ = d;
+        return d;
+    }
+    ActionTriggerItem* found = GetComponent<ActionTriggerItem>();
+    if (!found) found = GetComponentInParent<ActionTriggerItem>();
+    if (!found) {
+        if (!warnedNoDragItem_) engine::Log::Info("dragItem is null");
+        warnedNoDragItem_ = true;
+        return nullptr;
+    }
+    item_ = found->ItemBehaviour();
+    parentDragItem = dynamic_cast<DragItem*>(found);
+    return found;
+}
+
 void ItemActionTrigger::Start() {
-    DragItem* item = BindDragItem(this, parentDragItem, warnedNoDragItem_);
+    ActionTriggerItem* item = BindItem();
     if (!item) return;
-    item->ChildActionStartEvent.AddListener(engine::Action<>::Method(this, &ItemActionTrigger::SetActive));
-    item->ChildActionStopEvent.AddListener(engine::Action<>::Method(this, &ItemActionTrigger::Setdeactive));
-    if (!checkPoint) checkPoint = item->transform();
+    item->PickUpEvent().AddListener(engine::Action<>::Method(this, &ItemActionTrigger::SetActive));
+    item->ReleaseEvent().AddListener(engine::Action<>::Method(this, &ItemActionTrigger::Setdeactive));
+    if (!checkPoint) checkPoint = item->ItemBehaviour()->transform();
 }
 
 Vector3 ItemActionTrigger::CheckPosition() const {
@@ -56,7 +73,7 @@ void ItemActionTrigger::DropMissing(std::vector<engine::Ref<Transform>>& targets
 
 void ItemActionTrigger::DropMissingTargets() { DropMissing(targetTrans); }
 
-bool ItemActionTrigger::BackHomeWhenDone(std::vector<engine::Ref<Transform>>& targets, DragItem* item) {
+bool ItemActionTrigger::BackHomeWhenDone(std::vector<engine::Ref<Transform>>& targets, ActionTriggerItem* item) {
     DropMissing(targets);
     if (!targets.empty()) return false;
     engine::Log::Info("count = 0");
@@ -131,7 +148,7 @@ bool ItemActionTrigger::ContinuousStep(size_t index, Transform* target) {
     if (!RemoveEntry(index, target)) return false;
     SendFinMsgWhenEmpty();
     if (targetTrans.empty() && isBackHomeWhenFinish) {
-        if (DragItem* item = parentDragItem.Get()) item->BackHome();
+        if (ActionTriggerItem* item = Item()) item->BackHome();
     }
     return true;
 }
@@ -145,14 +162,14 @@ void ItemActionTrigger::ActionStart(int index) {
     triggerEvent.Invoke(target->gameObject());
     if (!target) return;
     if (auto* launcher = target->gameObject()->GetComponent<DragItemAnimLauncher>()) {
-        DragItem* item = parentDragItem.Get();
-        launcher->AnimPlay(item ? item->gameObject() : nullptr);
+        ActionTriggerItem* item = Item();
+        launcher->AnimPlay(item ? item->ItemBehaviour()->gameObject() : nullptr);
     }
 }
 
 void ItemActionTrigger::ActionStart_old(int index) {
     isActive = false;
-    if (DragItem* item = parentDragItem.Get()) item->ActionStart();
+    if (ActionTriggerItem* item = Item()) item->ActionStart();
     if (index < 0 || index >= static_cast<int>(targetTrans.size()) || !targetTrans[index]) {
         engine::Log::Warning("ActionStart_old: no target at index " + std::to_string(index));
         return;
@@ -173,7 +190,7 @@ void ItemActionTrigger::ShowGuide() {
 }
 
 void ItemActionTrigger::ContinueCtrl() {
-    if (!BackHomeWhenDone(targetTrans, parentDragItem.Get())) SetActive();
+    if (!BackHomeWhenDone(targetTrans, Item())) SetActive();
 }
 
 void ItemActionTrigger::AddPoint() {

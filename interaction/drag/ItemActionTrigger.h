@@ -12,7 +12,8 @@
 // finishes on its next ContinueCtrl (or at once in continuous mode with `isBackHomeWhenFinish`).
 //
 // Targets are held by handles: a target destroyed while the trigger is armed is dropped from the
-// list. A trigger with no DragItem on its object or above it binds to nothing and says so once.
+// list. A trigger with no item (a DragItem or another ActionTriggerItem, such as a track item) on its
+// object or above it binds to nothing and says so once.
 //
 // Overridable in order: the per-frame test (Update) and SetActive.
 #pragma once
@@ -22,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "foundation/messages/MyMessage.h"
+#include "interaction/drag/ActionTriggerItem.h"
 #include "interaction/drag/DragEvents.h"
 
 class DragItem;
@@ -40,7 +42,7 @@ public:
     bool isShowGuide = true;     // a hint at a target each time the trigger is armed
     bool guideTypeIsHand = false;
     MyMessage finMsg;  // sent when the list becomes empty
-    engine::Ref<DragItem> parentDragItem;
+    engine::Ref<DragItem> parentDragItem;  // empty when the item served is not a DragItem
     bool isActive = false;  // armed
     bool is1Time1Target = true;  // false: continuous mode
     int triggerTime = 1;
@@ -74,9 +76,15 @@ public:
     // "dragItem is null" once (per `warned`) and gives nullptr.
     static DragItem* BindDragItem(const engine::Component* trigger, engine::Ref<DragItem>& slot, bool& warned);
     // With no target left, sends the item home ("count = 0") and returns true.
-    static bool BackHomeWhenDone(std::vector<engine::Ref<engine::Transform>>& targets, DragItem* item);
+    static bool BackHomeWhenDone(std::vector<engine::Ref<engine::Transform>>& targets, ActionTriggerItem* item);
 
 protected:
+    // The item served: parentDragItem when set, else the first ActionTriggerItem on the trigger's
+    // object or above it (a DragItem found so is kept in parentDragItem too); without one, logs
+    // "dragItem is null" once and gives nullptr.
+    ActionTriggerItem* BindItem();
+    ActionTriggerItem* Item() const { return ActionTriggerItem::Resolve(item_); }
+
     // The set-up: finds the drag item, binds to its events, defaults the check point.
     void Start() override;
     // The per-frame test.
@@ -95,4 +103,5 @@ protected:
 
     engine::Vector2 lastPos_;
     bool warnedNoDragItem_ = false;
+    engine::Ref<engine::Behaviour> item_;
 };

@@ -319,6 +319,9 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"WipeDemo", "wipedemo.txt", 9,
          {"play sound:doudou", "TriggerCheck 1 Time", "Progress bar at 0.25", "Progress bar at 0.5",
           "Progress bar at 0.75", "play sound:小成功", "play sound:daojuchuxian"}},
+        {"KnobDemo", "knobdemo.txt", 9,
+         {"play sound:旋钮", "KnobDemo: knob set", "Finish", "RotatingTouchControl enter", "play sound:咔",
+          "KnobDemo: soup cooked", "RotatingTouchControl exit", "play sound:小成功"}},
     };
     std::set<std::string> loaded;
     std::vector<std::string> scenes;
@@ -345,7 +348,7 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
 
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
-        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo";
+        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
