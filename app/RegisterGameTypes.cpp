@@ -4,6 +4,7 @@
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "interaction/RegisterInteractionTypes.h"
+#include "minigames/RegisterMinigameTypes.h"
 #include "services/RegisterServiceTypes.h"
 #include "ui/RegisterUITypes.h"
 
@@ -14,6 +15,7 @@ void RegisterTypes() {
     foundation::RegisterTypes();
     ui::RegisterTypes();
     interaction::RegisterTypes();
+    minigames::RegisterTypes();
     services::RegisterTypes();
     content::RegisterTypes();
 }
