@@ -13,12 +13,13 @@ void DrawPointAnim::Start() { HideGuide(); }
 
 void DrawPointAnim::AnimPlay(engine::GameObject* targetGO) {
     DragItemActionStart(targetGO);
+    // The item goes on before the drawing hears of the point, so what the drawing's finish starts
+    // (a DragDrawLineManager keeping the item busy and sending it home) is not undone by the release.
+    if (DragItem* item = targetGO ? targetGO->GetComponent<DragItem>() : nullptr) {
+        item->ContinueCtrl();
+        if (auto* canvas = item->GetComponent<engine::Canvas>()) canvas->SetOverrideSorting(true);
+    }
     if (DragDrawLine* line = GetComponentInParent<DragDrawLine>()) line->DrawPoint();
-    // The drawing may have destroyed the item.
-    DragItem* item = targetGO && !targetGO->destroyed() ? targetGO->GetComponent<DragItem>() : nullptr;
-    if (!item) return;
-    item->ContinueCtrl();
-    if (auto* canvas = item->GetComponent<engine::Canvas>()) canvas->SetOverrideSorting(true);
 }
 
 void DrawPointAnim::ShowGuide() {

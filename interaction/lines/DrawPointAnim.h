@@ -1,8 +1,8 @@
 // One numbered point of a drawing (DragDrawLine): a drop target of the drawing's drag item. Its guide
 // frame `frameGO` is hidden when it starts and shows while the point is the one to reach next.
-// Reaching it freezes the item (DragItemActionStart), reports the point to the DragDrawLine among its
-// parents, and lets the item go on at once (DragItem::ContinueCtrl) with its canvas lifted again, so
-// the player draws on without waiting. A point under a DragDrawCurve reports to nobody: the curve's
+// Reaching it freezes the item (DragItemActionStart), lets it go on at once (DragItem::ContinueCtrl)
+// with its canvas lifted again, so the player draws on without waiting, and then reports the point to
+// the DragDrawLine among its parents. A point under a DragDrawCurve reports to nobody: the curve's
 // DrawPoint is wired in scene data.
 #pragma once
 
