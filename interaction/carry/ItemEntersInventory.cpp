@@ -50,7 +50,7 @@ void ItemEntersInventory::Enter(Transform* goods) {
 
     goods->SetParent(transform(), true);
     engine::Tweens::LocalRotate(goods, {0, 0, 0}, kStraightenSeconds);
-    tweener1 = engine::Tweens::LocalRotate(goods, {0, 0, 180}, kSpinSeconds, engine::RotateMode::FastBeyond360)
+    tweener1 = engine::Tweens::LocalRotate(goods, {0, 0, 180}, kSpinSeconds, engine::RotateMode::Add)
                    .SetLoops(kSpins, engine::LoopType::Incremental);
     const unsigned entry = entry_;
     engine::Ref<ItemEntersInventory> self(this);
