@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/DotsDemo.h"
 #include "content/DragDemo.h"
 #include "content/SceneAnnouncer.h"
 #include "engine/audio/AudioClip.h"
@@ -192,6 +193,7 @@ void RegisterSampleContent() {
     e.RegisterResource("Effect/StartBtnEffect", BuildStartButtonEffect);
     RegisterSoundGroups();
     RegisterDragDemo();
+    RegisterDotsDemo();
 }
 
 }  // namespace content

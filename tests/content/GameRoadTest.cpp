@@ -282,7 +282,7 @@ TEST_F(GameRoad, TheBackKeyOnTheMapLeadsToTheStartScreen) {
 }
 
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
-    const std::string scenes = "; the scenes are: Start, Loading, Map, DragDemo";
+    const std::string scenes = "; the scenes are: Start, Loading, Map, DragDemo, DotsDemo";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
