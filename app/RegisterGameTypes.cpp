@@ -4,6 +4,7 @@
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "interaction/RegisterInteractionTypes.h"
+#include "minigames/RegisterMinigameTypes.h"
 #include "services/RegisterServiceTypes.h"
 #include "supermarket/RegisterSupermarketTypes.h"
 #include "ui/RegisterUITypes.h"
@@ -16,6 +17,7 @@ void RegisterTypes() {
     ui::RegisterTypes();
     interaction::RegisterTypes();
     supermarket::RegisterTypes();
+    minigames::RegisterTypes();
     services::RegisterTypes();
     content::RegisterTypes();
 }

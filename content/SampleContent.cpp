@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ArrowOrbitTemplates.h"
+#include "content/DotsDemo.h"
 #include "content/DragDemo.h"
 #include "content/KnobDemo.h"
 #include "content/SceneAnnouncer.h"
@@ -203,6 +204,7 @@ void RegisterSampleContent() {
     RegisterStepsDemo();
     RegisterKnobDemo();
     RegisterArrowOrbitTemplates();
+    RegisterDotsDemo();
 }
 
 }  // namespace content

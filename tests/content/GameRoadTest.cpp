@@ -322,6 +322,9 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"KnobDemo", "knobdemo.txt", 9,
          {"play sound:旋钮", "KnobDemo: knob set", "Finish", "RotatingTouchControl enter", "play sound:咔",
           "KnobDemo: soup cooked", "RotatingTouchControl exit", "play sound:小成功"}},
+        {"DotsDemo", "dotsdemo.txt", 9,
+         {"play sound:拿物品", "DotsDemo: point 1", "DotsDemo: point 2", "DotsDemo: point 3", "DotsDemo: point 4",
+          "DotsDemo: point 5", "play sound:小成功", "DotsDemo: drawing finished", "DotsDemo: pen finished"}},
     };
     std::set<std::string> loaded;
     std::vector<std::string> scenes;
@@ -348,7 +351,7 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
 
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
-        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo";
+        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
