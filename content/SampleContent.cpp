@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/DragDemo.h"
+#include "content/MicDemo.h"
 #include "content/SceneAnnouncer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
@@ -192,6 +193,7 @@ void RegisterSampleContent() {
     e.RegisterResource("Effect/StartBtnEffect", BuildStartButtonEffect);
     RegisterSoundGroups();
     RegisterDragDemo();
+    RegisterMicDemo();
 }
 
 }  // namespace content
