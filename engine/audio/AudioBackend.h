@@ -76,7 +76,8 @@ public:
     virtual void SetVolume(const VoiceInfo& voice, float volume, float time) = 0;
 
     // ---- capture ----
-    // The capture devices by name, the default one first (none unless the back end has some).
+    // Every call here comes from the engine's main thread; only the capture queue is shared with
+    // other threads. The capture devices by name, the default one first (none unless the back end has some).
     virtual const std::vector<std::string>& CaptureDevices() const;
     // The engine starts recording from a device at `frequency` samples a second (`loop` as the
     // recording clip loops) and ends it; from the start to the end the device's samples go into the
