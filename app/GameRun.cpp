@@ -21,18 +21,32 @@ namespace {
 constexpr float kDefaultPressTime = 2.0f;
 const char* const kStartButton = "StartBtn";
 const char* const kBackKey = "Escape";  // the device back key
+constexpr float kMicHertz = 440;  // the tone the fake microphone hears
 
-// Keeps the records as the default back end does and writes the music it is asked to play into the
-// log (sound groups are logged by the game's sound front already).
+// Keeps the records as the default back end does and writes into the log the music it is asked to
+// play, the clips audio sources play (sound groups are logged by the game's sound front already) and
+// the microphone's recordings. Its one capture device is the fake "Sample mic".
 class MusicLoggingAudioBackend : public engine::RecordingAudioBackend {
 public:
+    MusicLoggingAudioBackend() { SetCaptureDevices({kSampleMicrophone}); }
     void Play(const engine::VoiceInfo& voice, float time) override {
         RecordingAudioBackend::Play(voice, time);
         if (voice.channel == engine::AudioChannel::Music) engine::Log::Info("Music playing: " + voice.name);
+        if (voice.channel == engine::AudioChannel::Source)
+            engine::Log::Info("Clip playing: " + voice.clip + " (source on " + voice.owner + ")");
     }
     void Stop(const engine::VoiceInfo& voice, float time) override {
         RecordingAudioBackend::Stop(voice, time);
         if (voice.channel == engine::AudioChannel::Music) engine::Log::Info("Music stopped: " + voice.name);
+    }
+    void StartCapture(const std::string& device, int frequency, bool loop, float time) override {
+        RecordingAudioBackend::StartCapture(device, frequency, loop, time);
+        engine::Log::Info("Microphone recording: " + device + " (" + std::to_string(frequency) + " Hz" +
+                          (loop ? ", looping)" : ")"));
+    }
+    void EndCapture(const std::string& device, float time) override {
+        RecordingAudioBackend::EndCapture(device, time);
+        engine::Log::Info("Microphone ended: " + device);
     }
 };
 
@@ -98,6 +112,15 @@ private:
                 engine::Log::Info("Pointer up");
                 input.SetButton(0, false);
                 return;
+            case ScriptPress::Kind::Mic: {
+                std::ostringstream heard;
+                heard << p.amplitude;
+                engine::Log::Info(std::string("Microphone hears ") +
+                                  (p.amplitude > 0 ? "a " + heard.str() + " sine" : std::string("silence")));
+                if (engine::RecordingAudioBackend* recorder = engine::Audio::recorder())
+                    recorder->SetCaptureSignal(kSampleMicrophone, p.amplitude, kMicHertz);
+                return;
+            }
             case ScriptPress::Kind::Back:
                 engine::Log::Info("Back key pressed");
                 input.SetKey(kBackKey, true);

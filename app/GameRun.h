@@ -1,7 +1,8 @@
 // The headless run of the game program: the sample content booted at a first scene and stepped in
 // whole frames of 1/60 s, with the actions of a press script (PressScript.h) made in their frames and
 // screen captures written after theirs. The log shows the run: scene loads, the music started, the
-// presses and back-key presses made and the captures written.
+// clips audio sources play, the presses and back-key presses made, what the fake microphone "Sample
+// mic" hears and its recordings, and the captures written.
 //
 // Frames: a run of N seconds is FrameAt(N) = round(60 N) frames, numbered from 1; log lines written
 // in a frame carry its number, those of the start-up 0. An action at T seconds is made in frame
@@ -32,6 +33,9 @@ struct GameRunOptions {
     std::vector<ScreenShot> shots;
     bool labels = false;  // captures write each placeholder sprite's object name on it
 };
+
+// The one capture device of the run, a fake microphone whose signal the script's "mic" lines set.
+constexpr const char* kSampleMicrophone = "Sample mic";
 
 // Exit statuses of a run.
 constexpr int kRunOk = 0;

@@ -15,6 +15,7 @@ const char* KindWord(ScriptPress::Kind kind) {
         case ScriptPress::Kind::Move: return "move";
         case ScriptPress::Kind::Up: return "up";
         case ScriptPress::Kind::Back: return "back";
+        case ScriptPress::Kind::Mic: return "mic";
     }
     return "?";
 }
@@ -47,7 +48,8 @@ bool CheckPointerOrder(const std::vector<ScriptPress>& presses, std::string& err
         switch (p.kind) {
             case ScriptPress::Kind::Down: held = true; break;
             case ScriptPress::Kind::Tap: held = false; break;
-            case ScriptPress::Kind::Back: break;
+            case ScriptPress::Kind::Back:
+            case ScriptPress::Kind::Mic: break;
             case ScriptPress::Kind::Move:
             case ScriptPress::Kind::Up:
                 if (!held) {
@@ -80,19 +82,26 @@ bool ParseScript(std::istream& in, std::vector<ScriptPress>& out, std::string& e
             press.kind = ScriptPress::Kind::Up;
         } else if (ok && word == "back") {
             press.kind = ScriptPress::Kind::Back;
+        } else if (ok && word == "mic") {
+            press.kind = ScriptPress::Kind::Mic;
+            ok = static_cast<bool>(fields >> press.amplitude);
         } else if (ok) {
             std::istringstream x(word);
             ok = (x >> press.point.x) && x.eof() && static_cast<bool>(fields >> press.point.y);
         }
         if (!ok || (fields >> rest)) {
             error = "line " + std::to_string(number) +
-                    ": expected \"<seconds> <x> <y>\", \"<seconds> down|move <x> <y>\", \"<seconds> up\" or "
-                    "\"<seconds> back\"";
+                    ": expected \"<seconds> <x> <y>\", \"<seconds> down|move <x> <y>\", \"<seconds> up\", "
+                    "\"<seconds> back\" or \"<seconds> mic <amplitude>\"";
             return false;
         }
         if (!std::isfinite(press.time) || press.time < 0 || !std::isfinite(press.point.x) ||
             !std::isfinite(press.point.y)) {
             error = "line " + std::to_string(number) + ": the time must be 0 or more and every number finite";
+            return false;
+        }
+        if (press.kind == ScriptPress::Kind::Mic && !(press.amplitude >= 0 && press.amplitude <= 1)) {
+            error = "line " + std::to_string(number) + ": the microphone's amplitude must be from 0 to 1";
             return false;
         }
         out.push_back(press);

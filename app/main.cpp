@@ -56,6 +56,8 @@ void Usage(std::FILE* to) {
                  "  <seconds> move <x> <y>     the held pointer moves there\n"
                  "  <seconds> up               the held pointer is released where it is\n"
                  "  <seconds> back             the back key (Escape), pressed for one frame\n"
+                 "  <seconds> mic <amplitude>  the fake microphone \"Sample mic\" hears a 440 Hz sine of that\n"
+                 "                             amplitude (0 to 1) from then on; 0 is silence\n"
                  "Blank lines and lines starting with # are skipped. The lines run in time order, lines of\n"
                  "one frame in file order; \"move\" and \"up\" need the pointer held by an earlier \"down\".\n"
                  "The start button sits at 960 290.\n"

@@ -4,6 +4,7 @@
 #include "content/DragDemoTargetAnim.h"
 #include "content/ProgressBarLog.h"
 #include "content/KnobDemo.h"
+#include "content/MicLevelMeter.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
 #include "content/StepProgressRelay.h"
@@ -12,8 +13,8 @@
 namespace content {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, ProgressBarLog, SceneAnnouncer,
-                                   SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay>();
+    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter, ProgressBarLog,
+                                   SceneAnnouncer, SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay>();
 }
 
 }  // namespace content

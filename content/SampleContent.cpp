@@ -6,6 +6,7 @@
 #include "content/DotsDemo.h"
 #include "content/DragDemo.h"
 #include "content/KnobDemo.h"
+#include "content/MicDemo.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemo.h"
 #include "content/WipeDemo.h"
@@ -205,6 +206,7 @@ void RegisterSampleContent() {
     RegisterKnobDemo();
     RegisterArrowOrbitTemplates();
     RegisterDotsDemo();
+    RegisterMicDemo();
 }
 
 }  // namespace content

@@ -5,6 +5,16 @@
 #include "foundation/objects/DestroyByTime.h"
 #include "foundation/objects/DontDestoryGO.h"
 #include "foundation/objects/TimedDestroy.h"
+#include "foundation/scene/AwakeStartPos.h"
+#include "foundation/scene/ChangeScaleScript.h"
+#include "foundation/scene/DataInt.h"
+#include "foundation/scene/Mark.h"
+#include "foundation/scene/MyCount.h"
+#include "foundation/scene/MyEditorScriptCtrl.h"
+#include "foundation/scene/PositionZ20.h"
+#include "foundation/scene/SWSimpleCameraFollow.h"
+#include "foundation/scene/TestPanels.h"
+#include "foundation/scene/UseMicrophone.h"
 #include "foundation/sound/BGSoundPlay.h"
 #include "foundation/sound/MusicBtnScript.h"
 #include "foundation/sound/MyButtonSound.h"
@@ -26,6 +36,10 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<MyGameStart>();
     // foundation/objects/
     engine::RegisterComponentTypes<DestroyByTime, DontDestoryGO, TimedDestroy>();
+    // foundation/scene/
+    engine::RegisterComponentTypes<AwakeStartPos, ChangeScaleScript, DataInt, EditorMarkPos, Mark, MyCount,
+                                   MyEditorScriptCtrl, PositionZ20, SWSimpleCameraFollow>();
+    engine::RegisterComponentTypes<ReceiveTest, SendTest, Test, TestLine, TestTouchBtn, UseMicrophone>();
     // foundation/sound/
     engine::RegisterComponentTypes<BGSoundPlay, MusicBtnScript, MyButtonSound, PlayBGMusic>();
     // foundation/timing/

@@ -17,6 +17,14 @@
 #include "ui/anims/UIRotate.h"
 #include "ui/anims/UIScaleAnim.h"
 #include "ui/anims/UIimageShowAndFade.h"
+#include "ui/characters/AnimArrayPlay.h"
+#include "ui/characters/AnimBG.h"
+#include "ui/characters/AnimTest.h"
+#include "ui/characters/CharacterSampleAnim_idle.h"
+#include "ui/characters/Cloud2DMoveAnim.h"
+#include "ui/characters/EyeFollowMouse.h"
+#include "ui/characters/EyeWinkAnim.h"
+#include "ui/characters/SweatAnim.h"
 #include "ui/effects/MarkDisplayEffect.h"
 #include "ui/effects/MarkDisplayEffect2.h"
 #include "ui/moves/SundownAnim.h"
@@ -78,6 +86,9 @@ void RegisterTypes() {
     // ui/anims/
     engine::RegisterComponentTypes<ImageDisplay, UIFadeAnim, UIFrameAnim, UILongTimeReminder, UILoopRotateAnim,
                                    UIPunchRotationAnim, UIRotate, UIScaleAnim, UIimageShowAndFade>();
+    // ui/characters/
+    engine::RegisterComponentTypes<AnimArrayPlay, AnimBG, AnimTest, CharacterSampleAnim_idle, Cloud2DMoveAnim,
+                                   EyeFollowMouse, EyeWinkAnim, SweatAnim>();
     // ui/effects/
     engine::RegisterComponentTypes<MarkDisplayEffect, MarkDisplayEffect2>();
     // ui/moves/

@@ -33,7 +33,7 @@ bool AudioClip::GetData(std::vector<float>& out, int offsetSamples) const {
     return true;
 }
 
-bool AudioClip::SetData(const std::vector<float>& data, int offsetSamples) {
+bool AudioClip::SetData(const float* data, size_t count, int offsetSamples) {
     size_t total = static_cast<size_t>(samples_) * channels_;
     if (offsetSamples < 0 || offsetSamples >= samples_ || total == 0) {
         Log::Error("AudioClip.SetData: offset " + std::to_string(offsetSamples) + " is outside clip '" + name + "'");
@@ -41,9 +41,9 @@ bool AudioClip::SetData(const std::vector<float>& data, int offsetSamples) {
     }
     if (data_.empty()) data_.assign(total, 0.0f);
     size_t at = static_cast<size_t>(offsetSamples) * channels_;
-    for (float v : data) {
-        data_[at] = v;
-        at = (at + 1) % total;
+    for (size_t i = 0; i < count; ++i) {
+        data_[at] = data[i];
+        if (++at == total) at = 0;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // sources and groups that play them (std::shared_ptr), like pictures are.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     // round the end of the clip. An offset outside the clip gives false and leaves `out` as it was.
     bool GetData(std::vector<float>& out, int offsetSamples) const;
     // Writes the values from sample `offset` on, wrapping round the end; false for a bad offset.
-    bool SetData(const std::vector<float>& data, int offsetSamples);
+    bool SetData(const std::vector<float>& data, int offsetSamples) { return SetData(data.data(), data.size(), offsetSamples); }
+    bool SetData(const float* data, size_t count, int offsetSamples);
 
 private:
     AudioClip(std::string n, int samples, int channels, int frequency);

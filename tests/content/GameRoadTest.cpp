@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Png.h"
@@ -325,6 +326,10 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"DotsDemo", "dotsdemo.txt", 9,
          {"play sound:拿物品", "DotsDemo: point 1", "DotsDemo: point 2", "DotsDemo: point 3", "DotsDemo: point 4",
           "DotsDemo: point 5", "play sound:小成功", "DotsDemo: drawing finished", "DotsDemo: pen finished"}},
+        {"MicDemo", "micdemo.txt", 8,
+         {"MicDemo device: 设备有麦克风:Sample mic", "Microphone recording: Sample mic (44100 Hz, looping)",
+          "MicDemo level: 0.50", "MicDemo level: 0", "Microphone ended: Sample mic",
+          "Clip playing: Microphone (source on MicPanel)"}},
     };
     std::set<std::string> loaded;
     std::vector<std::string> scenes;
@@ -349,9 +354,65 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
     for (const std::string& scene : scenes) EXPECT_TRUE(loaded.count(scene)) << scene << " is played by no script";
 }
 
+TEST_F(GameRoad, MicLinesTakeAnAmplitudeFrom0To1) {
+    const std::vector<app::ScriptPress> good = Script("2 mic 0\n1 mic 0.5\n3 mic 1\n");
+    ASSERT_EQ(good.size(), 3u);
+    EXPECT_EQ(good[0].kind, app::ScriptPress::Kind::Mic);
+    EXPECT_FLOAT_EQ(good[0].amplitude, 0.5f);
+    EXPECT_FLOAT_EQ(good[1].amplitude, 0);
+    for (const char* bad : {"1 mic\n", "1 mic 1.5\n", "1 mic -0.1\n", "1 mic loud\n", "1 mic 0.5 2\n", "1 mic nan\n"}) {
+        std::istringstream in(bad);
+        std::vector<app::ScriptPress> presses;
+        std::string error;
+        EXPECT_FALSE(app::ParseScript(in, presses, error)) << bad;
+        EXPECT_EQ(error.rfind("line 1:", 0), 0u) << bad << " -> " << error;
+    }
+}
+
+// The frame of the first log line that is exactly `text`, or -1.
+int64_t FrameOfLine(const std::string& text) {
+    for (const LogLine& l : Log::Lines())
+        if (l.text == text) return l.frame;
+    return -1;
+}
+
+TEST_F(GameRoad, TheMicDemoRecordsTheSampleMicAndPlaysItBack) {
+    TestEngine t;
+    app::GameRunOptions options;
+    options.scene = "MicDemo";
+    options.seconds = 8;
+    options.script = ScriptFile("micdemo.txt");
+    options.shots = {{5.5f, (folder / "held.png").string()}};
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+    EXPECT_EQ(FramesInOrder({"MicDemo device: 设备有麦克风:Sample mic", "Press at 260,390",
+                             "Microphone recording: Sample mic (44100 Hz, looping)", "Microphone hears a 0.5 sine",
+                             "Microphone hears silence", "Press at 480,390", "Microphone ended: Sample mic",
+                             "Press at 700,390", "Music stopped: MicDemoBGM",
+                             "Clip playing: Microphone (source on MicPanel)"}),
+              (std::vector<int64_t>{1, 60, 61, 90, 150, 210, 211, 240, 241, 241}));
+    // The levels, each shown once as it changes: the 0.5 sine, then silence.
+    EXPECT_EQ(FrameOfLine("MicDemo level: 0.50"), 90);
+    const std::vector<int64_t> levels = FramesInOrder({"MicDemo level: 0.50", "MicDemo level: 0"});
+    EXPECT_EQ(levels[1], 150);
+    EXPECT_EQ(t.LogCount("MicDemo level:"), 2u);
+    EXPECT_EQ(Audio::recorder()->PlayCount("Microphone"), 1);
+    EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+
+    // Held up-right of the face, the pupils look up-right: the capture shows the left pupil there
+    // and the white of the eye where it rests; released, they are back.
+    GameObject* pupil = GameObject::Find("PupilL");
+    ASSERT_NE(pupil, nullptr);
+    EXPECT_EQ(static_cast<RectTransform*>(pupil->transform())->anchoredPosition(), (Vector2{0, 0}));
+    Png::DecodeResult shot = Png::Load(folder / "held.png");
+    ASSERT_TRUE(shot) << shot.error;
+    const Color32 pupilColour{60, 40, 30, 255}, white{255, 255, 255, 255};
+    EXPECT_EQ(shot.texture->GetPixel32(1372, 603), pupilColour);
+    EXPECT_EQ(shot.texture->GetPixel32(1305, 590), white);
+}
+
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
-        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo";
+        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
