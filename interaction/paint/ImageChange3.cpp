@@ -1,6 +1,7 @@
 #include "interaction/paint/ImageChange3.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Engine.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "foundation/saveload/Texture2DSL.h"
 #include "foundation/sound/MyPlaySound.h"
-#include "foundation/tools/MathVector.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/paint/BrushDragItem.h"
 
@@ -168,6 +168,43 @@ Point ImageChange3::PixelOf(Vector3 position) const {
     return Point(local.x + static_cast<float>(width / 2), local.y + static_cast<float>(height / 2));
 }
 
+namespace {
+// Whether the pixel lies within `range` of the segment a-b (the true distance, so a pixel exactly
+// `range` away counts). Exact in integers while the ends lie within kExactLimit of the origin
+// (products stay in 64 bits, the squared cross product in 128); farther ends, which no finger
+// makes, are measured in double precision.
+constexpr long long kExactLimit = 1LL << 28;
+
+struct Segment {
+    long long ax, ay, bx, by, dx, dy, length2, range2;
+    bool exact;
+    Segment(Point a, Point b, int range)
+        : ax(a.x), ay(a.y), bx(b.x), by(b.y), dx(bx - ax), dy(by - ay), length2(dx * dx + dy * dy),
+          range2(static_cast<long long>(range) * range),
+          exact(std::max({std::llabs(ax), std::llabs(ay), std::llabs(bx), std::llabs(by)}) <= kExactLimit) {}
+
+    bool Near(int x, int y) const {
+        if (!exact) return NearInDoubles(x, y);
+        const long long ex = x - ax, ey = y - ay;
+        const long long dot = ex * dx + ey * dy;
+        if (dot <= 0) return ex * ex + ey * ey <= range2;  // the first end is nearest (or a point)
+        if (dot >= length2) {
+            const long long fx = x - bx, fy = y - by;
+            return fx * fx + fy * fy <= range2;  // the second end
+        }
+        const __int128 cross = ex * dy - ey * dx;
+        return cross * cross <= static_cast<__int128>(range2) * length2;
+    }
+    bool NearInDoubles(int x, int y) const {
+        const double ex = static_cast<double>(x - ax), ey = static_cast<double>(y - ay);
+        const double ddx = static_cast<double>(dx), ddy = static_cast<double>(dy), l2 = ddx * ddx + ddy * ddy;
+        const double t = l2 > 0 ? std::clamp((ex * ddx + ey * ddy) / l2, 0.0, 1.0) : 0.0;
+        const double fx = ex - t * ddx, fy = ey - t * ddy;
+        return fx * fx + fy * fy <= static_cast<double>(range2);
+    }
+};
+}  // namespace
+
 int ImageChange3::Stroke(Texture2D& mask, Point a, Point b, int range, bool hide2Display, bool wholeMask) {
     if (range < 0 || mask.width() <= 0 || mask.height() <= 0) return 0;
     TextureRect box = mask.bounds();
@@ -181,8 +218,8 @@ int ImageChange3::Stroke(Texture2D& mask, Point a, Point b, int range, bool hide
         const int by0 = clampTo(y0, mask.height() - 1), by1 = clampTo(y1, mask.height() - 1);
         box = {bx0, by0, bx1 - bx0 + 1, by1 - by0 + 1};
     }
+    const Segment segment(a, b, range);
     const uint8_t lo = hide2Display ? 128 : 0, hi = hide2Display ? 255 : 127;  // the done alphas
-    const float limit = static_cast<float>(range);
     int marked = 0;
     engine::PixelRows<Color32> rows = mask.Rows(box);
     for (int y = box.y; y < box.yMax(); ++y) {
@@ -190,7 +227,7 @@ int ImageChange3::Stroke(Texture2D& mask, Point a, Point b, int range, bool hide
         for (int x = box.x; x < box.xMax(); ++x) {
             Color32& px = row[x - box.x];
             if (px.a >= lo && px.a <= hi) continue;
-            if (MathVector2::PointToLineDistanceSegment(Point(x, y), a, b) <= limit) {
+            if (segment.Near(x, y)) {
                 px = kMaskPainted;
                 ++marked;
             }

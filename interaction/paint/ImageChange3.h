@@ -11,7 +11,8 @@
 //
 // Mask pixels start opaque black; a painted pixel is white with alpha 1/255. A pixel is *done* when
 // its alpha is above 0.5 with `Hide2Display`, below 0.5 without (`ColorIsRight`). A stroke marks the
-// pixels within `drawRange` of the segment between its two points that are not done; it visits only
+// pixels within `drawRange` of the segment between its two points that are not done, by their true
+// distance (computed exactly in integers, so a pixel exactly `drawRange` away counts); it visits only
 // the segment's bounding box grown by `drawRange` (the same pixels as a scan of the whole mask) and
 // uploads the mask, then its step waits one frame. The brush layer `brushImg` shows the current
 // brush through the mask (Image's alpha mask, flipped with `Hide2Display`), so it shows the brush
