@@ -1,6 +1,7 @@
 #include "content/RegisterContentTypes.h"
 
 #include "content/DragDemoTargetAnim.h"
+#include "content/PaintSaveDemo.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
 #include "engine/core/Type.h"
@@ -9,6 +10,7 @@ namespace content {
 
 void RegisterTypes() {
     engine::RegisterComponentTypes<DragDemoTargetAnim, SceneAnnouncer, SettingsDemoBurst, SettingsDemoScreen>();
+    engine::RegisterComponentTypes<PaintSaveDemo>();
 }
 
 }  // namespace content

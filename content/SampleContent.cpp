@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/DragDemo.h"
+#include "content/PaintSave.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemo.h"
 #include "content/WipeDemo.h"
@@ -197,6 +198,7 @@ void RegisterSampleContent() {
     e.RegisterResource("SaveDataManager", BuildSaveDataManagerTemplate);
     RegisterSettingsDemo();
     RegisterWipeDemo();
+    RegisterPaintSave();
 }
 
 }  // namespace content
