@@ -258,14 +258,14 @@ engine::Coroutine ImageChange3::IDisplayOriginColor(Vector3 startPos, Vector3 en
 // ---------------------------------------------------------------- commits and brushes
 
 void ImageChange3::AddTexture2Canvas() {
-    const std::string me = "ImageChange3 " + gameObject()->name;
+    auto me = [this] { return "ImageChange3 " + gameObject()->name; };  // made only for a log line
     if (colorImgIndex < 0 || static_cast<size_t>(colorImgIndex) >= brushSpriteArray.size() ||
         !brushSpriteArray[static_cast<size_t>(colorImgIndex)]) {
-        engine::Log::Error(me + ": no brush " + std::to_string(colorImgIndex) + " to commit");
+        engine::Log::Error(me() + ": no brush " + std::to_string(colorImgIndex) + " to commit");
         return;
     }
     if (!canvasMaskTexture2D) {
-        engine::Log::Error(me + ": nothing to commit before Play");
+        engine::Log::Error(me() + ": nothing to commit before Play");
         return;
     }
     if (!CanvasPicture("nothing is committed")) return;
@@ -276,7 +276,7 @@ void ImageChange3::AddTexture2Canvas() {
     const int h = std::min({mask.height(), brush.height(), canvas.height()});
     if (w != mask.width() || h != mask.height() || w != brush.width() || h != brush.height() || w != canvas.width() ||
         h != canvas.height())
-        LogOnce(me + ": the mask is " + Size(mask.width(), mask.height()) + ", the brush " + Size(brush.width(), brush.height()) +
+        LogOnce(me() + ": the mask is " + Size(mask.width(), mask.height()) + ", the brush " + Size(brush.width(), brush.height()) +
                 " and the canvas picture " + Size(canvas.width(), canvas.height()) + "; the overlap is committed");
     if (w <= 0 || h <= 0) return;
     engine::PixelRows<const Color32> maskRows = mask.Rows({0, 0, w, h});

@@ -100,11 +100,13 @@ public:
     // for comparison). Returns the pixels marked.
     static int Stroke(engine::Texture2D& mask, Point a, Point b, int range, bool hide2Display, bool wholeMask = false);
 
+    // The mask (opaque black) and canvasTexture2D (the canvas picture's pixels) made anew and shown
+    // through the mask images; used by Play and DisplayDef.
+    void Init();
+
     static void Reflect(engine::TypeBuilder<ImageChange3>& t);
 
 private:
-    // The mask and canvasTexture2D made anew, the mask shown.
-    void Init();
     // The mask images get a sprite over the mask; the brush layer is masked by it.
     void Draw();
     void FillMask();
