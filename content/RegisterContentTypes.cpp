@@ -5,6 +5,7 @@
 #include "content/ProgressBarLog.h"
 #include "content/KnobDemo.h"
 #include "content/MicLevelMeter.h"
+#include "content/PaintSaveDemo.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
 #include "content/StepProgressRelay.h"
@@ -15,6 +16,7 @@ namespace content {
 void RegisterTypes() {
     engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter, ProgressBarLog,
                                    SceneAnnouncer, SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay>();
+    engine::RegisterComponentTypes<PaintSaveDemo>();
 }
 
 }  // namespace content

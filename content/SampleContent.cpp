@@ -7,6 +7,7 @@
 #include "content/DragDemo.h"
 #include "content/KnobDemo.h"
 #include "content/MicDemo.h"
+#include "content/PaintSave.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemo.h"
 #include "content/WipeDemo.h"
@@ -207,6 +208,7 @@ void RegisterSampleContent() {
     RegisterArrowOrbitTemplates();
     RegisterDotsDemo();
     RegisterMicDemo();
+    RegisterPaintSave();
 }
 
 }  // namespace content

@@ -28,6 +28,12 @@
 #include "foundation/language/MyLocalizationItemBase.h"
 #include "foundation/saves/PlayerSaveDataEx.h"
 #include "foundation/saves/SaveDataManager.h"
+#include "foundation/saveload/DisplaySL.h"
+#include "foundation/saveload/GameObjectInfo.h"
+#include "foundation/saveload/GameObjectSL.h"
+#include "foundation/saveload/PicLoad.h"
+#include "foundation/saveload/Texture2DSL.h"
+#include "foundation/saveload/TxtHandle.h"
 
 namespace foundation {
 
@@ -48,6 +54,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<MyAppLanguage, MyChangeLanguageButton, MyLanguageSelectPack, MyLocalizationGOItem, MyLocalizationImageItem, MyLocalizationItemBase, MyLocalizationTextItem>();
     // foundation/saves/
     engine::RegisterComponentTypes<PlayerSaveDataEx, SaveDataManager>();
+    // foundation/saveload/
+    engine::RegisterComponentTypes<DisplaySL, GameObjectInfo, GameObjectSL, PicLoad, Texture2DSL, TxtHandle>();
 }
 
 }  // namespace foundation

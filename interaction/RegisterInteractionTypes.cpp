@@ -86,6 +86,8 @@
 #include "interaction/follow/DragOneTime.h"
 #include "interaction/follow/FollowMouse.h"
 #include "interaction/follow/PathMove.h"
+#include "interaction/paint/BrushDragItem.h"
+#include "interaction/paint/ImageChange3.h"
 #include "interaction/reveal/BrushChangeImage.h"
 #include "interaction/reveal/BrushChangeImageMul.h"
 #include "interaction/reveal/ImageChange.h"
@@ -139,6 +141,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<DragOneTime, FollowMouse, PathMove>();
     // interaction/reveal/
     engine::RegisterComponentTypes<BrushChangeImage, BrushChangeImageMul, ImageChange, ImageChange2, ImageChangeCompletion, ImageChangeManager>();
+    // interaction/paint/
+    engine::RegisterComponentTypes<BrushDragItem, ImageChange3>();
 }
 
 }  // namespace interaction

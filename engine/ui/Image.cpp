@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -60,6 +62,16 @@ bool Image::InFilledPart(float u, float v) const {
     return true;
 }
 
+bool Image::InAlphaMask(float u, float v) const {
+    const Texture2D* mask = alphaMask_.get();
+    if (!mask) return true;
+    if (mask->width() <= 0 || mask->height() <= 0) return false;
+    const int x = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(mask->width()))), 0, mask->width() - 1);
+    const int y = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(mask->height()))), 0, mask->height() - 1);
+    const uint8_t a = mask->Pixels()[static_cast<size_t>(y) * mask->width() + x].a;
+    return alphaMaskFlip_ ? a >= 128 : a < 128;  // a / 255 above or below 0.5 (none is equal)
+}
+
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!rt || !sprite_) return;
@@ -84,7 +96,8 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamer
 void Image::Paint(UIPaintContext& ctx, float alpha) const {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    Rect r = rt->rect();
+    const Rect full = rt->rect();
+    Rect r = full;
     if (preserveAspect_ && sprite_ && sprite_->rect().width > 0 && sprite_->rect().height > 0) {
         float aspect = sprite_->rect().width / sprite_->rect().height;
         if (r.width / r.height > aspect) {
@@ -98,6 +111,8 @@ void Image::Paint(UIPaintContext& ctx, float alpha) const {
     Color tint = color_;
     ctx.Fill(*rt, r, [&](float u, float v) -> Color {
         if (!InFilledPart(u, v)) return Color::clear();
+        if (alphaMask_ && !InAlphaMask((r.x + u * r.width - full.x) / full.width, (r.y + v * r.height - full.y) / full.height))
+            return Color::clear();
         Color s = sprite_ ? sprite_->SampleNormalized(u, v).ToColor() : Color::white();
         return {s.r * tint.r, s.g * tint.g, s.b * tint.b, s.a * tint.a * alpha};
     });

@@ -1,6 +1,10 @@
 // An image: a sprite (or a plain colour when there is none) tinted by the colour, drawn whole or, in
 // the filled type, only the filled part. With an alpha hit-test threshold above 0, a pointer hit
 // counts only where the sprite's pixel alpha reaches the threshold.
+//
+// An alpha mask (a texture stretched over the image's rectangle, nearest sampling) limits where the
+// image is drawn: it shows where the mask pixel's alpha is below 0.5, or above 0.5 with `flip`.
+// Captures draw it; pointer hits ignore it. The mask is shared, so writes into it show at once.
 #pragma once
 
 #include <memory>
@@ -39,6 +43,16 @@ public:
     float alphaHitTestMinimumThreshold() const { return alphaHitTestMinimumThreshold_; }
     void SetAlphaHitTestMinimumThreshold(float v) { alphaHitTestMinimumThreshold_ = v; }
 
+    const std::shared_ptr<Texture2D>& alphaMask() const { return alphaMask_; }
+    bool alphaMaskFlip() const { return alphaMaskFlip_; }
+    // nullptr removes the mask.
+    void SetAlphaMask(std::shared_ptr<Texture2D> mask, bool flip = false) {
+        alphaMask_ = std::move(mask);
+        alphaMaskFlip_ = flip;
+    }
+    // Whether the mask lets the image show at the normalised point (0..1 over the rectangle).
+    bool InAlphaMask(float u, float v) const;
+
     // Sizes the rectangle to the sprite's pixel size (sizeDelta, so with point anchors).
     void SetNativeSize();
 
@@ -57,6 +71,8 @@ private:
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
     float alphaHitTestMinimumThreshold_ = 0;
+    std::shared_ptr<Texture2D> alphaMask_;
+    bool alphaMaskFlip_ = false;
 };
 
 }  // namespace engine

@@ -9,8 +9,9 @@
 // images draw as simple ones. Texts draw each visible character's glyph, from the font file of the
 // settings, in their colour and alpha inside its character cell (see Text and GlyphRaster); without
 // a usable font every character is a box of their colour in its cell, and the first capture that
-// meets a text logs one warning for that font file. Nothing is clipped by masks, and world objects
-// (sprite renderers) are not drawn. A pixel is covered when its centre lies inside the rectangle.
+// meets a text logs one warning for that font file. Nothing is clipped by mask components (an image's
+// own alpha mask limits where it draws, see Image.h), and world objects (sprite renderers) are not
+// drawn. A pixel is covered when its centre lies inside the rectangle.
 //
 // With the `labels` setting on, each image showing a placeholder sprite (a sprite whose rectangle
 // of its texture is all one colour) gets its object's name written on it in small white type on a

@@ -330,6 +330,9 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
          {"MicDemo device: 设备有麦克风:Sample mic", "Microphone recording: Sample mic (44100 Hz, looping)",
           "MicDemo level: 0.50", "MicDemo level: 0", "Microphone ended: Sample mic",
           "Clip playing: Microphone (source on MicPanel)"}},
+        {"PaintSave", "paintsave.txt", 8,
+         {"读取失败", "play sound:shua", "PaintSave: brush Blue", "PaintSave: star 1 placed", "PaintSave: frame shown",
+          "保存成功", "PaintSave: saved"}},
     };
     std::set<std::string> loaded;
     std::vector<std::string> scenes;
@@ -412,7 +415,7 @@ TEST_F(GameRoad, TheMicDemoRecordsTheSampleMicAndPlaysItBack) {
 
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
-        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo";
+        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;

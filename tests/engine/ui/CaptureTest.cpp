@@ -99,6 +99,32 @@ TEST_F(CaptureTest, FilledRawAndTextElementsAndSortingOrder) {
     EXPECT_EQ(At(*shot, 29, 24), Color32::From(Color::yellow()));
 }
 
+// A 4 x 1 mask stretched over a 16 x 4 image: each mask pixel covers 4 columns. Alphas 127 and 128
+// sit on either side of 0.5; the mask is shared, so a write into it shows in the next capture.
+TEST_F(CaptureTest, AnAlphaMaskShowsTheImageBelowHalfAlphaOrAboveItWhenFlipped) {
+    Image* red = MakeImage("Red", root->transform(), {0, 0}, {16, 4}, Color::red());  // x 24..39, y 22..25
+    auto mask = std::make_shared<Texture2D>(4, 1);
+    const uint8_t alphas[4] = {0, 127, 128, 255};
+    for (int x = 0; x < 4; ++x) mask->SetPixel32(x, 0, {255, 255, 255, alphas[x]});
+    const Color32 shown = Color32::From(Color::red()), hidden{0, 0, 0, 255};
+    auto row = [&](bool flip) {
+        red->SetAlphaMask(mask, flip);
+        auto shot = ScreenCapture::CaptureScreenshotAsTexture(Color::black());
+        std::vector<Color32> quarters;
+        for (int q = 0; q < 4; ++q) quarters.push_back(At(*shot, 24 + 4 * q + 1, 23));
+        EXPECT_EQ(At(*shot, 24 + 4 * 2, 23), At(*shot, 24 + 4 * 2 + 3, 23));  // a mask pixel covers 4 columns
+        return quarters;
+    };
+    EXPECT_EQ(row(false), (std::vector<Color32>{shown, shown, hidden, hidden}));
+    EXPECT_EQ(row(true), (std::vector<Color32>{hidden, hidden, shown, shown}));
+    mask->SetPixel32(0, 0, {0, 0, 0, 255});
+    EXPECT_EQ(row(true), (std::vector<Color32>{shown, hidden, shown, shown}));
+    red->SetAlphaMask(nullptr);
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture(Color::black());
+    for (int x = 24; x < 40; ++x) EXPECT_EQ(At(*shot, x, 23), shown) << x;
+    EXPECT_EQ(At(*shot, 23, 23), hidden);
+}
+
 TEST_F(CaptureTest, CameraCanvasLooksLikeTheOverlayOne) {
     MakeImage("Red", root->transform(), {-8, 4}, {20, 12}, Color::red());
     auto overlay = ScreenCapture::CaptureScreenshotAsTexture(Color::black());

@@ -1,0 +1,3 @@
+#include "foundation/saveload/GameObjectInfo.h"
+
+void GameObjectInfo::EditorInitWithSelf() { valueName = gameObject()->name; }
