@@ -1,5 +1,6 @@
 #include "content/RegisterContentTypes.h"
 
+#include "content/ButtonsDemoScreen.h"
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
 #include "content/ProgressBarLog.h"
@@ -13,6 +14,7 @@ namespace content {
 void RegisterTypes() {
     engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, ProgressBarLog, SceneAnnouncer,
                                    SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay>();
+    engine::RegisterComponentTypes<ButtonsDemoScreen>();
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ButtonsDemo.h"
 #include "content/DragDemo.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemo.h"
@@ -199,6 +200,7 @@ void RegisterSampleContent() {
     RegisterSettingsDemo();
     RegisterWipeDemo();
     RegisterStepsDemo();
+    RegisterButtonsDemo();
 }
 
 }  // namespace content
