@@ -30,11 +30,12 @@ void ButtonClickAnimBase::Start() {
 }
 
 void ButtonClickAnimBase::Init() {
+    // Init may be called again by name: the listener is never added twice.
     const auto listener = engine::Action<>::Method(this, &ButtonClickAnimBase::BtnClick);
-    if (auto* button = GetComponent<engine::Button>())
-        button->onClick.AddListener(listener);
-    else
-        gameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener(listener);
+    engine::Event<>& press = GetComponent<engine::Button>() ? GetComponent<engine::Button>()->onClick
+                                                            : gameObject()->GetOrAddComponent<PointerDown>()->trigger;
+    press.RemoveListener(listener);
+    press.AddListener(listener);
 }
 
 void ButtonClickAnimBase::BtnClick() {

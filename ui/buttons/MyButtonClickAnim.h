@@ -44,7 +44,15 @@ public:
 protected:
     ButtonClickAnimBase(std::string particle, float disable, bool guardedInit)
         : particleName(std::move(particle)), disableTime(disable), guardedInit_(guardedInit) {}
-    ButtonClickAnimBase(const ButtonClickAnimBase&) = default;
+    // A copy takes the settings and the last press, not the running bounce.
+    ButtonClickAnimBase(const ButtonClickAnimBase& o)
+        : engine::Behaviour(o),
+          useScale(o.useScale),
+          clickSoundName(o.clickSoundName),
+          particleName(o.particleName),
+          disableTime(o.disableTime),
+          lastClickTime(o.lastClickTime),
+          guardedInit_(o.guardedInit_) {}
 
     void Start() override;
     // The scale the bounce starts from and returns to.

@@ -11,7 +11,8 @@ class ItemShowAnim : public engine::Behaviour {
     ENGINE_COMPONENT(ItemShowAnim, engine::Behaviour)
 public:
     ItemShowAnim() = default;
-    ItemShowAnim(const ItemShowAnim&) = default;
+    // A copy takes the picture, not the running hop.
+    ItemShowAnim(const ItemShowAnim& o) : engine::Behaviour(o), image(o.image) {}
 
     engine::Ref<engine::Transform> image;
 
