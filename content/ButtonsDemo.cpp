@@ -105,7 +105,8 @@ void ChoiceButton(engine::Transform* parent, const std::string& name, engine::Ve
     Rect(frame)->SetSizeDelta({200, 130});
     frame->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});  // takes the presses
     engine::GameObject* selected = Picture("Selected", frame->transform(), {0, 0}, {200, 130}, {250, 170, 40, 255});
-    engine::GameObject* unselected = Picture("Unselected", frame->transform(), {0, 0}, {200, 130}, {170, 170, 185, 255});
+    engine::GameObject* unselected =
+        Picture("Unselected", frame->transform(), {0, 0}, {200, 130}, {170, 170, 185, 255});
     for (engine::GameObject* g : {selected, unselected}) g->GetComponent<engine::Image>()->SetRaycastTarget(false);
     Label(frame->transform(), name, 56, engine::Color::white());
     auto* choice = frame->AddComponent<GroupBtn>();
@@ -138,8 +139,8 @@ void BuildMenu(engine::Transform* canvas) {
     engine::Button* map = item("MapBtn", "Map", 1, {110, 170, 120, 255});
     engine::Button* home = item("HomeBtn", "Home", 2, {110, 150, 220, 255});
     engine::Button* cancel = item("CancelBtn", "Cancel", 3, {220, 110, 120, 255});
-    engine::GameObject* settings = ButtonAt("SettingsBtn", node->transform(), {0, 0}, {220, 130}, "Settings",
-                                            {140, 110, 200, 255});
+    engine::GameObject* settings =
+        ButtonAt("SettingsBtn", node->transform(), {0, 0}, {220, 130}, "Settings", {140, 110, 200, 255});
     auto* settingsItem = settings->AddComponent<ButtonItem>();
     settingsItem->displayInfo1 = {ButtonItem::Direction::vertical, 0, true};
     settingsItem->displayInfo2 = {ButtonItem::Direction::vertical, 0, true};

@@ -75,7 +75,8 @@ struct Groups {
     std::string Shown() const {
         std::string out;
         for (GroupBtn* b : buttons) {
-            const bool selected = Alpha(b->selectedDisplay.Get()) == 1, unselected = Alpha(b->unselectedDisplay.Get()) == 1;
+            const bool selected = Alpha(b->selectedDisplay.Get()) == 1,
+                       unselected = Alpha(b->unselectedDisplay.Get()) == 1;
             out += selected && !unselected ? "S" : !selected && unselected ? "u" : "?";
         }
         return out;
@@ -83,7 +84,8 @@ struct Groups {
 };
 
 TEST(GroupBtn, TheDefaultIsChosenAfterStartUpWhateverTheStartOrder) {
-    for (std::array<int, 3> order : {std::array{0, 1, 2}, std::array{2, 1, 0}, std::array{1, 0, 2}, std::array{0, 2, 1}}) {
+    for (std::array<int, 3> order :
+         {std::array{0, 1, 2}, std::array{2, 1, 0}, std::array{1, 0, 2}, std::array{0, 2, 1}}) {
         Groups g(order);
         const std::string row = std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]);
         EXPECT_EQ(g.Shown(), "uSu") << row;

@@ -434,8 +434,7 @@ TEST(ItemFadeChange, CrossFadesOldToNewAndEditorInitFindsTheChildren) {
 // Two list cells, each holding a button with ItemSelectEffectBtn; the highlight template
 // "ItemSelectEffectBGPrefab" registered unless `withTemplate` is false.
 struct ListButtons : ItemScene {
-    explicit ListButtons(bool withTemplate = true)
-        : ItemScene(Build) {
+    explicit ListButtons(bool withTemplate = true) : ItemScene(Build) {
         if (withTemplate)
             t.engine().RegisterResource("ItemSelectEffectBGPrefab", [] {
                 GameObject* g = ItemScene::Item("Highlight", nullptr);

@@ -80,14 +80,15 @@ TEST(BangScreenView, FillsTheNotchOnlyOnLongPortraitScreens) {
         int w, h, lineHeight;
         float alpha, y, bgHeight, bgY;
     };
-    for (Row r : {Row{1080, 2340, 20, 1, -74, 64, 42},   // long and portrait: the notch
-                  Row{1080, 1920, 20, 0, -10, 0, 10},    // aspect 0.5625: no notch
-                  Row{2340, 1080, 20, 0, -10, 0, 10},    // long but landscape
+    for (Row r : {Row{1080, 2340, 20, 1, -74, 64, 42},     // long and portrait: the notch
+                  Row{1080, 1920, 20, 0, -10, 0, 10},      // aspect 0.5625: no notch
+                  Row{2340, 1080, 20, 0, -10, 0, 10},      // long but landscape
                   Row{1080, 2340, 21, 1, -74, 64, 42.5f},  // (-21) / 2 is -10 on integers
                   Row{1080, 2340, -21, 1, -54, 64, 21.5f}}) {
         BangScreenView* strip = nullptr;
         LayoutScene s(r.w, r.h, [&](Transform* c) { strip = Strip(c, r.lineHeight); });
-        const std::string row = std::to_string(r.w) + "x" + std::to_string(r.h) + " line " + std::to_string(r.lineHeight);
+        const std::string row =
+            std::to_string(r.w) + "x" + std::to_string(r.h) + " line " + std::to_string(r.lineHeight);
         EXPECT_EQ(Alpha(strip->gameObject()), r.alpha) << row;
         EXPECT_EQ(Rect(strip)->anchorMin(), (Vector2{0, 1})) << row;
         EXPECT_EQ(Rect(strip)->anchorMax(), (Vector2{1, 1})) << row;
@@ -154,7 +155,8 @@ TEST(BangScreenView, ASecondSceneHoldingAStripLeavesOneKeptStrip) {
         t.engine().LoadSceneNow(scene);
         t.Step();
         size_t active = 0;
-        for (BangScreenView* v : FindObjectsOfType<BangScreenView>(true)) active += v->gameObject()->activeInHierarchy();
+        for (BangScreenView* v : FindObjectsOfType<BangScreenView>(true))
+            active += v->gameObject()->activeInHierarchy();
         EXPECT_EQ(active, 1u) << scene;
         EXPECT_EQ(BangScreenView::kept.Get(), first) << scene;
         EXPECT_EQ(EventBus::ListenerCount<MyADEvent>(), listeners) << scene;
@@ -206,10 +208,10 @@ TEST(ViewDisplayWithADBanner, ShrinksByTheBannerHeightAndTheNotchFromItsStoredSi
              BannerCase{1920, 1080, 151, false, true, {0, -83}, {800, 517}},
              BannerCase{1920, 1080, 151, false, false, {0, 0}, {800, 600}},
              BannerCase{1920, 1080, 0, true, true, {0, 0}, {800, 600}},
-             BannerCase{1080, 2340, 0, true, true, {0, -32}, {800, 536}},       // long portrait: the notch
-             BannerCase{2400, 1080, 0, true, true, {0, 0}, {672, 600}},         // long landscape
+             BannerCase{1080, 2340, 0, true, true, {0, -32}, {800, 536}},  // long portrait: the notch
+             BannerCase{2400, 1080, 0, true, true, {0, 0}, {672, 600}},    // long landscape
              BannerCase{1080, 2340, 150, true, true, {0, 50}, {800, 371}},
-             BannerCase{1080, 2340, 150, false, false, {0, 0}, {800, 600}},     // neither flag: no notch either
+             BannerCase{1080, 2340, 150, false, false, {0, 0}, {800, 600}},  // neither flag: no notch either
          })
         ExpectBannerLayout(c);
 }

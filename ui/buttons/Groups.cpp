@@ -59,7 +59,8 @@ void GroupBtn::OnDisable() { engine::EventBus::RemoveListener<GroupBtnEvent>(Lis
 
 void GroupBtn::Start() {
     if (defSelected) Click();
-    gameObject()->GetOrAddComponent<engine::Button>()->onClick.AddListener(engine::Action<>::Method(this, &GroupBtn::Click));
+    gameObject()->GetOrAddComponent<engine::Button>()->onClick.AddListener(
+        engine::Action<>::Method(this, &GroupBtn::Click));
     if (engine::GameObject* chosen = GroupBtnEvent::LatestChoice(groupId)) {
         ShowChosen(chosen == gameObject());
         return;
@@ -81,7 +82,8 @@ void GroupBtn::OnGroupBtnEvent(const GroupBtnEvent& event) {
 
 void GroupBtn::ShowChosen(bool chosen) {
     if (engine::Transform* selected = selectedDisplay.Get()) MyUGUI::FadeImmediate(selected, chosen ? 1.0f : 0.0f);
-    if (engine::Transform* unselected = unselectedDisplay.Get()) MyUGUI::FadeImmediate(unselected, chosen ? 0.0f : 1.0f);
+    if (engine::Transform* unselected = unselectedDisplay.Get())
+        MyUGUI::FadeImmediate(unselected, chosen ? 0.0f : 1.0f);
 }
 
 // ---------------------------------------------------------------- ButtonGroupLock
@@ -117,9 +119,12 @@ void ButtonPackage::Awake() {
     if (items.empty())
         for (ButtonItem* item : gameObject()->GetComponentsInChildren<ButtonItem>(true)) items.emplace_back(item);
     ChangeDisplay(false, 0);
-    if (engine::Button* b = cancelBtn.Get()) b->onClick.AddListener(engine::Action<>::Method(this, &ButtonPackage::DisplayType2));
-    if (engine::Button* b = startBtn.Get()) b->onClick.AddListener(engine::Action<>::Method(this, &ButtonPackage::ToStart));
-    if (engine::Button* b = settingBtn.Get()) b->onClick.AddListener(engine::Action<>::Method(this, &ButtonPackage::DisplayType1));
+    if (engine::Button* b = cancelBtn.Get())
+        b->onClick.AddListener(engine::Action<>::Method(this, &ButtonPackage::DisplayType2));
+    if (engine::Button* b = startBtn.Get())
+        b->onClick.AddListener(engine::Action<>::Method(this, &ButtonPackage::ToStart));
+    if (engine::Button* b = settingBtn.Get())
+        b->onClick.AddListener(engine::Action<>::Method(this, &ButtonPackage::DisplayType1));
     if (engine::Button* b = mapBtn.Get()) b->onClick.AddListener(engine::Action<>::Method(this, &ButtonPackage::ToMap));
 }
 
@@ -133,9 +138,11 @@ void ButtonPackage::ChangeDisplay(bool value, float time) {
         if (!item) continue;
         const ButtonItem::ButtonDisplayInfo& info = isOpen ? item->displayInfo2 : item->displayInfo1;
         const float along = space * static_cast<float>(info.index);
-        const engine::Vector3 target =
-            info.direction == ButtonItem::Direction::horizonta ? engine::Vector3{along, 0, 0} : engine::Vector3{0, -along, 0};
+        const engine::Vector3 target = info.direction == ButtonItem::Direction::horizonta
+                                           ? engine::Vector3{along, 0, 0}
+                                           : engine::Vector3{0, -along, 0};
         engine::Transform* node = item->transform();
+        node->gameObject()->GetOrAddComponent<engine::CanvasGroup>();
         engine::Tweens::Kill(node, false);
         if (info.isDisplay) SetShown(node, true);
         if (spend <= 0) {
@@ -189,7 +196,8 @@ void ButtonPackage::Update() {
     engine::BoxCollider2D* box = bg.Get();
     if (!box) return;
     const engine::Vector3 world = CoordinateConversion::Screen2World(engine::Input::mousePosition());
-    for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll({world.x, world.y}, engine::Physics2D::AllLayers)) {
+    for (engine::Collider2D* hit :
+         engine::Physics2D::OverlapPointAll({world.x, world.y}, engine::Physics2D::AllLayers)) {
         if (hit->gameObject() == box->gameObject()) {
             engine::Log::Info("touch");
             return;

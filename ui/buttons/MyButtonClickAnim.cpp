@@ -42,7 +42,8 @@ void ButtonClickAnimBase::BtnClick() {
     if (disableTime > 0) {
         if (engine::Button* button = GetComponent<engine::Button>()) {
             button->SetInteractable(false);
-            MySuperInvoke::Run(disableTime, engine::Action<>::Owned(button, [button] { button->SetInteractable(true); }));
+            MySuperInvoke::Run(disableTime,
+                               engine::Action<>::Owned(button, [button] { button->SetInteractable(true); }));
         }
     }
     const float now = engine::Time::time();

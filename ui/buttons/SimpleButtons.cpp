@@ -66,7 +66,9 @@ void HideWhenTouch::Update() {
 }
 
 void ShowWhenUnTouch::Reflect(engine::TypeBuilder<ShowWhenUnTouch>& t) {
-    t.Method("Play", &ShowWhenUnTouch::Play).Method("Stop", &ShowWhenUnTouch::Stop).Method("Finish", &ShowWhenUnTouch::Finish);
+    t.Method("Play", &ShowWhenUnTouch::Play)
+        .Method("Stop", &ShowWhenUnTouch::Stop)
+        .Method("Finish", &ShowWhenUnTouch::Finish);
 }
 
 void ShowWhenUnTouch::Stop() {

@@ -66,9 +66,7 @@ void ItemDisplayAnimBase::ShowGuide() {
 
 // ---------------------------------------------------------------- ItemDisplayAnim
 
-void ItemDisplayAnim::Reflect(engine::TypeBuilder<ItemDisplayAnim>& t) {
-    t.Method("Show", &ItemDisplayAnim::Show);
-}
+void ItemDisplayAnim::Reflect(engine::TypeBuilder<ItemDisplayAnim>& t) { t.Method("Show", &ItemDisplayAnim::Show); }
 
 void ItemDisplayAnim::Awake() { MyUGUI::FadeWithRay(this, defAlpha, 0); }
 
@@ -87,7 +85,9 @@ void ItemDisplayAnim::Show() {
     if (IsScale) {
         node->SetLocalScale({scaleStart, scaleStart, scaleStart});
         const float half = time / 2;
-        engine::Tweens::Scale(node, scaleEnd, half).OnComplete([node, half] { engine::Tweens::Scale(node, 1.0f, half); });
+        engine::Tweens::Scale(node, scaleEnd, half).OnComplete([node, half] {
+            engine::Tweens::Scale(node, 1.0f, half);
+        });
     }
     if (AutoParticle) ParticleManager::SmallSuccess(node);
     MyPlaySound::Play(soundName, 0);
@@ -139,7 +139,9 @@ void ItemDisplayAnim2::Show() {
 // ---------------------------------------------------------------- ItemDisplayAnim3
 
 void ItemDisplayAnim3::Reflect(engine::TypeBuilder<ItemDisplayAnim3>& t) {
-    t.Method("Show", &ItemDisplayAnim3::Show).Method("Play", &ItemDisplayAnim3::Play).Method("Finish", &ItemDisplayAnim3::Finish);
+    t.Method("Show", &ItemDisplayAnim3::Show)
+        .Method("Play", &ItemDisplayAnim3::Play)
+        .Method("Finish", &ItemDisplayAnim3::Finish);
 }
 
 void ItemDisplayAnim3::Awake() { MyUGUI::FadeWithRay(this, 0, 0); }

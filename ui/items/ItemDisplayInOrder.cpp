@@ -52,9 +52,14 @@ void ItemDisplayInOrder::ShowItem(engine::Transform* item, bool isShow, float du
             else
                 MyUGUI::Fade(item, 0, kFast);
             return;
-        case DisplayAnimType::FadeFast: MyUGUI::Fade(item, isShow ? 1 : 0, kFast); return;
-        case DisplayAnimType::Fade: MyUGUI::Fade(item, isShow ? 1 : 0, duration); return;
-        default: return;
+        case DisplayAnimType::FadeFast:
+            MyUGUI::Fade(item, isShow ? 1 : 0, kFast);
+            return;
+        case DisplayAnimType::Fade:
+            MyUGUI::Fade(item, isShow ? 1 : 0, duration);
+            return;
+        default:
+            return;
     }
 }
 

@@ -45,8 +45,9 @@ void BangScreenView::OnADEvent(const MyADEvent& event) {
 
 void BangScreenView::UpdateHeight() {
     if (!isVertical) return;
-    const int notch =
-        layout::IsPortrait() && IsBangScreen() && engine::Screen::height() > engine::Screen::width() ? layout::kNotch : 0;
+    const int notch = layout::IsPortrait() && IsBangScreen() && engine::Screen::height() > engine::Screen::width()
+                          ? layout::kNotch
+                          : 0;
     MyUGUI::FadeImmediate(transform(), notch == layout::kNotch ? 1.0f : 0.0f);
     if (engine::RectTransform* rect = RectOf(this)) {
         rect->SetAnchors({0, 1}, {1, 1});
@@ -59,8 +60,9 @@ void BangScreenView::UpdateHeight() {
 }
 
 void BangScreenView::UpdateWidth() {
-    const int notch =
-        layout::IsLandscape() && IsBangScreen() && engine::Screen::width() > engine::Screen::height() ? layout::kNotch : 0;
+    const int notch = layout::IsLandscape() && IsBangScreen() && engine::Screen::width() > engine::Screen::height()
+                          ? layout::kNotch
+                          : 0;
     MyUGUI::FadeImmediate(transform(), notch == layout::kNotch ? 1.0f : 0.0f);
     if (engine::RectTransform* rect = RectOf(this))
         rect->SetAnchoredPosition({static_cast<float>(-lineHeight / 2 - notch), 0});

@@ -15,11 +15,20 @@ void UIMargin::Start() {
     if (!rect || !IsBangScreen()) return;
     engine::Vector2 offset;
     switch (direction) {
-        case Direction::Left: offset = {layout::kNotch, 0}; break;
-        case Direction::Right: offset = {-layout::kNotch, 0}; break;
-        case Direction::Up: offset = {0, -kUpMargin}; break;
-        case Direction::Down: offset = {0, layout::kNotch}; break;
-        case Direction::Null: return;
+        case Direction::Left:
+            offset = {layout::kNotch, 0};
+            break;
+        case Direction::Right:
+            offset = {-layout::kNotch, 0};
+            break;
+        case Direction::Up:
+            offset = {0, -kUpMargin};
+            break;
+        case Direction::Down:
+            offset = {0, layout::kNotch};
+            break;
+        case Direction::Null:
+            return;
     }
     rect->SetAnchoredPosition(rect->anchoredPosition() + offset);
 }

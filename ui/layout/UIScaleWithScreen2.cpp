@@ -33,8 +33,8 @@ void UIScaleWithScreen2::Resize() {
     engine::CanvasScaler* scaler = layout::ScalerAbove(this, "UIScaleWithScreen2");
     if (!scaler) return;
     auto* parent = dynamic_cast<engine::RectTransform*>(scaler->transform());
-    const engine::Vector2 parentSize = parent ? engine::Vector2{parent->rect().width, parent->rect().height}
-                                              : engine::Vector2{};
+    const engine::Vector2 parentSize =
+        parent ? engine::Vector2{parent->rect().width, parent->rect().height} : engine::Vector2{};
     const int w = engine::Screen::width();
     const int h = engine::Screen::height();
     engine::Log::Info("width:" + std::to_string(w) + " height" + std::to_string(h));
