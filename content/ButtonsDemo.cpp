@@ -74,12 +74,12 @@ engine::GameObject* BuildStarBurst() {
     return g;
 }
 
-// The floating success word: "Great!" flies 160 units up from where it is placed.
+// The floating success word: "Great!" flies 160 units up from just above where it is placed.
 engine::GameObject* BuildWord() {
     engine::GameObject* root = engine::GameObject::CreateUI("GreatWord");
     Rect(root)->SetSizeDelta({300, 90});
-    engine::Transform* start = Marker("Start", root->transform(), {0, 0});
-    engine::Transform* end = Marker("End", root->transform(), {0, 160});
+    engine::Transform* start = Marker("Start", root->transform(), {0, 90});  // just above the button
+    engine::Transform* end = Marker("End", root->transform(), {0, 250});
     engine::GameObject* move = engine::GameObject::CreateUI("Move", root->transform());
     Rect(move)->SetSizeDelta({300, 90});
     Label(move->transform(), "Great!", 64, {1, 0.5f, 0.1f, 1});
@@ -176,7 +176,7 @@ void BuildButtonsDemoScene() {
     FillParent(background);
     background->GetComponent<engine::Image>()->SetRaycastTarget(false);
     engine::GameObject* title = engine::GameObject::CreateUI("Title", canvas);
-    Rect(title)->SetAnchoredPosition({-150, 460});
+    Rect(title)->SetAnchoredPosition({-150, -470});
     Rect(title)->SetSizeDelta({1200, 90});
     Label(title->transform(), "Buttons, choices and pop-ins", 56);
 
