@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScreenCapture.h"
+#include "engine/ui/Screen.h"
 
 namespace app {
 
@@ -176,6 +177,14 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
         return kRunBadRequest;
     }
 
+    if (options.screenWidth < 1 || options.screenHeight < 1 || options.screenWidth > kMaxScreenSide ||
+        options.screenHeight > kMaxScreenSide) {
+        engine::Log::Error("Screen of " + std::to_string(options.screenWidth) + " x " +
+                           std::to_string(options.screenHeight) + " pixels refused: each side must be 1 to " +
+                           std::to_string(kMaxScreenSide));
+        return kRunBadRequest;
+    }
+
     std::vector<ScriptPress> script;
     if (options.script) {
         script = *options.script;
@@ -196,6 +205,9 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
     std::stable_sort(shots.begin(), shots.end(),
                      [](const ScreenShot& a, const ScreenShot& b) { return FrameAt(a.time) < FrameAt(b.time); });
 
+    engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+    engine::Screen::SetOrientation(options.screenHeight > options.screenWidth ? engine::ScreenOrientation::Portrait
+                                                                               : engine::ScreenOrientation::LandscapeLeft);
     e.LoadSceneNow(options.scene);
     ActionPlayer player(std::move(actions), e.frameCount());
     e.AddSystem(engine::Phase::Platform, &player);

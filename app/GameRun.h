@@ -32,15 +32,20 @@ struct GameRunOptions {
     std::optional<std::vector<ScriptPress>> script;
     std::vector<ScreenShot> shots;
     bool labels = false;  // captures write each placeholder sprite's object name on it
+    // The screen in pixels, portrait when taller than wide; script points and captures are on it.
+    int screenWidth = 1920;
+    int screenHeight = 1080;
 };
 
 // The one capture device of the run, a fake microphone whose signal the script's "mic" lines set.
 constexpr const char* kSampleMicrophone = "Sample mic";
+// The largest screen side a run accepts (a capture holds width x height pixels).
+constexpr int kMaxScreenSide = 4096;
 
 // Exit statuses of a run.
 constexpr int kRunOk = 0;
 constexpr int kRunCaptureFailed = 1;  // a capture could not be written, or fell after the end
-constexpr int kRunBadRequest = 2;     // an empty or unknown first scene, or a script out of order
+constexpr int kRunBadRequest = 2;     // an empty or unknown first scene, a script out of order, a bad screen
 
 // Registers the sample content in the engine, loads the first scene and runs. Gives one of the
 // statuses above; what went wrong is an error line of the log.

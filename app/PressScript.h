@@ -1,6 +1,6 @@
 // Press scripts of the game program: a small text file of pointer and back-key actions, one per line,
 // at a time of the run in seconds and (for the pointer) a screen pixel (x, y), with (0, 0) the
-// lower-left corner of the 1920 x 1080 screen:
+// lower-left corner of the screen (1920 x 1080 unless the run sets another):
 //     <seconds> <x> <y>          a tap: pressed for one frame, released the next
 //     <seconds> down <x> <y>     the pointer goes down there and stays down
 //     <seconds> move <x> <y>     the held pointer moves there

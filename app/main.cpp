@@ -2,6 +2,7 @@
 // number of seconds at 60 frames a second, printing the log as it goes. Pointer presses and the back
 // key can be replayed from a script and the screen written to PNG files (see app/GameRun.h,
 // app/PressScript.h and README.md).
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +32,7 @@ std::string SceneList() {
 void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: game [--seconds N] [--scene NAME] [--script FILE] [--shot T FILE]... [--labels] [--list]\n"
-                 "            [--help]\n"
+                 "            [--screen W H] [--help]\n"
                  "\n"
                  "Runs the sample content headless in frames of 1/60 s and prints the log on standard error,\n"
                  "one line an entry: \"[<frame> <level>] <text>\", level info, warning or error (frame 0 is the\n"
@@ -41,10 +42,13 @@ void Usage(std::FILE* to) {
                  "  --scene NAME    the first scene (default Start); the scenes: %s\n"
                  "  --script FILE   play the actions of FILE (below) instead of the tap on the start button\n"
                  "                  at 2 s\n"
-                 "  --shot T FILE   write the screen as a 1920 x 1080 PNG to FILE after the frame of T seconds\n"
-                 "                  (at 0: the first scene as loaded; the folder must exist); may be repeated\n"
+                 "  --shot T FILE   write the screen as a PNG (1920 x 1080 unless --screen) to FILE after the\n"
+                 "                  frame of T seconds (at 0: the first scene as loaded; the folder must\n"
+                 "                  exist); may be repeated\n"
                  "  --labels        captures write each placeholder sprite's object name on it\n"
                  "  --list          print the names of the scenes, one a line, and exit\n"
+                 "  --screen W H    the screen size in pixels, 1 to 4096 each (default 1920 1080); portrait when\n"
+                 "                  H > W; script points and captures are on that screen\n"
                  "  --help          print this and exit\n"
                  "\n"
                  "A time of T seconds falls on frame round(60 x T): a press at 2 s is made in frame 120 (one\n"
@@ -69,6 +73,16 @@ void Usage(std::FILE* to) {
                  "end of the run; 2 a wrong command line or script (an unknown option, a missing or bad\n"
                  "value, a script that cannot be read or has a bad line, an empty or unknown first scene).\n",
                  SceneList().c_str());
+}
+
+// A screen side: a whole number of pixels, 1 to kMaxScreenSide.
+bool ParseSide(const char* text, int& out) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || v < 1 || v > app::kMaxScreenSide) return false;
+    out = static_cast<int>(v);
+    return true;
 }
 
 bool ParseSeconds(const char* text, float& out) {
@@ -108,6 +122,10 @@ int main(int argc, char** argv) {
             std::string error;
             if (!app::ParseScript(file, presses, error)) return Fail(std::string(path) + ": " + error);
             options.script = std::move(presses);
+        } else if (a == "--screen" && i + 2 < argc) {
+            if (!ParseSide(argv[i + 1], options.screenWidth) || !ParseSide(argv[i + 2], options.screenHeight))
+                return Fail("--screen needs a width and a height in pixels, 1 to " + std::to_string(app::kMaxScreenSide));
+            i += 2;
         } else if (a == "--labels") {
             options.labels = true;
         } else if (a == "--shot" && i + 2 < argc) {
@@ -115,8 +133,10 @@ int main(int argc, char** argv) {
             if (!ParseSeconds(argv[++i], shot.time)) return Fail("--shot needs a time in seconds, 0 or more, then a file");
             shot.path = argv[++i];
             options.shots.push_back(shot);
-        } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--shot") {
-            return Fail(a + (a == "--shot" ? " needs a time and a file" : " needs a value"));
+        } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--shot" || a == "--screen") {
+            return Fail(a + (a == "--shot"     ? " needs a time and a file"
+                             : a == "--screen" ? " needs a width and a height"
+                                               : " needs a value"));
         } else {
             return Fail("unknown option " + a);
         }

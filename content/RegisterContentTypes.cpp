@@ -1,5 +1,6 @@
 #include "content/RegisterContentTypes.h"
 
+#include "content/ButtonsDemoScreen.h"
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
 #include "content/ProgressBarLog.h"
@@ -17,6 +18,9 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter, ProgressBarLog,
                                    SceneAnnouncer, SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay>();
     engine::RegisterComponentTypes<PaintSaveDemo>();
+    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, ProgressBarLog, SceneAnnouncer,
+                                   SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay>();
+    engine::RegisterComponentTypes<ButtonsDemoScreen>();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/ArrowOrbitTemplates.h"
 #include "content/DotsDemo.h"
+#include "content/ButtonsDemo.h"
 #include "content/DragDemo.h"
 #include "content/KnobDemo.h"
 #include "content/MicDemo.h"
@@ -209,6 +210,7 @@ void RegisterSampleContent() {
     RegisterDotsDemo();
     RegisterMicDemo();
     RegisterPaintSave();
+    RegisterButtonsDemo();
 }
 
 }  // namespace content

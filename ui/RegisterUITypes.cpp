@@ -76,6 +76,40 @@
 #include "ui/words/WordFlowEffect.h"
 #include "ui/words/WordFlowEffectManager.h"
 #include "ui/steps/UIInteractiveItemShadow.h"
+#include "ui/buttons/BtnClickEffect.h"
+#include "ui/buttons/ButtonGroupLock.h"
+#include "ui/buttons/ButtonItem.h"
+#include "ui/buttons/ButtonPackage.h"
+#include "ui/buttons/ButtonWithEvent.h"
+#include "ui/buttons/CallExternalMethod.h"
+#include "ui/buttons/ClickOneTime.h"
+#include "ui/buttons/CloseBtn.h"
+#include "ui/buttons/GroupBtn.h"
+#include "ui/buttons/HideWhenTouch.h"
+#include "ui/buttons/MyButtonClickAnim.h"
+#include "ui/buttons/MyButtonClickAnim2.h"
+#include "ui/buttons/MyButtonClickAnimAD.h"
+#include "ui/buttons/MyButtonClickAnim_AD.h"
+#include "ui/buttons/ShowWhenUnTouch.h"
+#include "ui/buttons/TransparentAreaClick.h"
+#include "ui/buttons/UIButtonChange.h"
+#include "ui/items/ItemDisplayAnim.h"
+#include "ui/items/ItemDisplayAnim2.h"
+#include "ui/items/ItemDisplayAnim3.h"
+#include "ui/items/ItemDisplayAnimBase.h"
+#include "ui/items/ItemDisplayAnimWithGuide.h"
+#include "ui/items/ItemFadeChange.h"
+#include "ui/items/ItemSelectEffectBG.h"
+#include "ui/items/ItemSelectEffectBtn.h"
+#include "ui/items/ItemShowAnim.h"
+#include "ui/layout/BangScreenUICtrl.h"
+#include "ui/layout/BangScreenView.h"
+#include "ui/layout/UIMargin.h"
+#include "ui/layout/UIScaleWithScreen.h"
+#include "ui/layout/UIScaleWithScreen2.h"
+#include "ui/layout/UpperUICanvasCtrl.h"
+#include "ui/layout/ViewDisplayWithADBanner.h"
+#include "ui/layout/ViewDisplayWithADBanner2.h"
 
 namespace ui {
 
@@ -114,6 +148,18 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<UIFlowWord, WordFlowEffect, WordFlowEffectManager>();
     // ui/steps/
     engine::RegisterComponentTypes<UIInteractiveItemShadow>();
+    // ui/layout/
+    engine::RegisterComponentTypes<BangScreenUICtrl, BangScreenView, UIMargin, UIScaleWithScreen, UIScaleWithScreen2,
+                                   UpperUICanvasCtrl, ViewDisplayWithADBanner, ViewDisplayWithADBanner2>();
+    // ui/buttons/
+    engine::RegisterComponentTypes<BtnClickEffect, ButtonGroupLock, ButtonItem, ButtonPackage, ButtonWithEvent,
+                                   CallExternalMethod, ClickOneTime, CloseBtn, GroupBtn, HideWhenTouch,
+                                   MyButtonClickAnim, MyButtonClickAnim2, MyButtonClickAnimAD, MyButtonClickAnim_AD,
+                                   ShowWhenUnTouch, TransparentAreaClick, UIButtonChange>();
+    // ui/items/
+    engine::RegisterComponentTypes<ItemDisplayAnim, ItemDisplayAnim2, ItemDisplayAnim3, ItemDisplayAnimBase,
+                                   ItemDisplayAnimWithGuide, ItemFadeChange, ItemSelectEffectBG, ItemSelectEffectBG2,
+                                   ItemSelectEffectBtn, ItemShowAnim>();
 }
 
 }  // namespace ui

@@ -171,7 +171,10 @@ TEST(GameProgram, AWrongCommandLineOrScriptExitsWith2NamingTheProblem) {
           Row{{"--seconds", "-1"}, "game: --seconds needs a number of seconds, 0 or more"},
           Row{{"--seconds"}, "game: --seconds needs a value"},
           Row{{"--shot", "1"}, "game: --shot needs a time and a file"},
-          Row{{"--frames", "3"}, "game: unknown option --frames"}}) {
+          Row{{"--frames", "3"}, "game: unknown option --frames"},
+          Row{{"--screen", "1080"}, "game: --screen needs a width and a height"},
+          Row{{"--screen", "0", "1920"}, "game: --screen needs a width and a height in pixels, 1 to 4096"},
+          Row{{"--screen", "1080", "2340x"}, "game: --screen needs a width and a height in pixels, 1 to 4096"}}) {
         const Outcome o = RunGameProgram(folder.path(), r.args);
         EXPECT_EQ(o.status, 2) << r.line;
         EXPECT_TRUE(Has(o.err, r.line)) << r.line << "\n" << o.err;

@@ -21,6 +21,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingPlatformBackend.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/Screen.h"
 #include "tests/support/TempFolder.h"
 #include "ui/scenes/GameSceneRunManager.h"
 
@@ -198,6 +199,49 @@ TEST_F(GameRoad, ShotsWriteTheScreenAsPngAndMissedOnesFailTheRun) {
     }
 }
 
+// --screen: the run's screen is the size asked for, portrait when taller than wide, and captures and
+// script points are on it; a side outside 1 to 4096 pixels is refused before any frame.
+TEST_F(GameRoad, AnotherScreenSizeIsWhatScenesScriptsAndCapturesSee) {
+    struct Row {
+        int w, h;
+        Color32 top;  // the pixel in the middle of the top edge
+    };
+    for (Row r : {Row{1080, 2340, {60, 45, 90, 255}},      // the notch strip's filler
+                  Row{1920, 1080, {245, 240, 230, 255}}}) {  // no strip: the background
+        TestEngine t;
+        app::GameRunOptions options;
+        options.scene = "ButtonsDemo";
+        options.seconds = 1;
+        options.screenWidth = r.w;
+        options.screenHeight = r.h;
+        // The "Ok" button: 600 canvas units left of the centre and 300 up; the canvas matches the screen's width.
+        options.script = Script("0.5 " + std::to_string(r.w / 2 - 600 * r.w / 1920) + " " +
+                                std::to_string(r.h / 2 + 300 * r.w / 1920));
+        const std::filesystem::path shot = folder / ("screen" + std::to_string(r.w) + ".png");
+        options.shots = {{1, shot.string()}};
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0) << r.w;
+        EXPECT_EQ(t.LogCount("play sound:ok"), 1u) << r.w;  // the script's press on that screen
+        EXPECT_EQ(Screen::orientation(), r.h > r.w ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft);
+        Png::DecodeResult picture = Png::Load(shot);
+        ASSERT_TRUE(picture) << picture.error;
+        EXPECT_EQ(picture.texture->width(), r.w);
+        EXPECT_EQ(picture.texture->height(), r.h);
+        const Color32 top = picture.texture->GetPixel32(r.w / 2, r.h - 10);
+        EXPECT_EQ(top.r, r.top.r) << r.w;
+        EXPECT_EQ(top.g, r.top.g) << r.w;
+        EXPECT_EQ(top.b, r.top.b) << r.w;
+    }
+    for (auto [w, h] : {std::pair{0, 100}, std::pair{100, 4097}}) {
+        TestEngine t;
+        app::GameRunOptions options;
+        options.screenWidth = w;
+        options.screenHeight = h;
+        EXPECT_EQ(app::RunGame(t.engine(), options), 2);
+        EXPECT_TRUE(t.LogContains("pixels refused: each side must be 1 to 4096", LogLevel::Error));
+        EXPECT_EQ(t.engine().frameCount(), 0);
+    }
+}
+
 TEST_F(GameRoad, RunsAreWholeFramesAndTimesFallOnRoundedFrames) {
     struct Row {
         float seconds;
@@ -333,6 +377,11 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"PaintSave", "paintsave.txt", 8,
          {"读取失败", "play sound:shua", "PaintSave: brush Blue", "PaintSave: star 1 placed", "PaintSave: frame shown",
           "保存成功", "PaintSave: saved"}},
+        {"ButtonsDemo", "buttonsdemo.txt", 7,
+         {"ButtonsDemo scene active", "Press at 360,840", "play sound:ok", "Press at 360,840",
+          "play sound:huanyifu", "Press at 1310,840", "play sound:click_btn", "play sound:小成功", "Press at 610,540",
+          "play sound:click_btn", "Press at 1610,890", "Press at 1740,400", "touch", "Press at 1610,290", "touch",
+          "Press at 1610,890", "Press at 200,150", "unTouch"}},
     };
     std::set<std::string> loaded;
     std::vector<std::string> scenes;
@@ -415,7 +464,7 @@ TEST_F(GameRoad, TheMicDemoRecordsTheSampleMicAndPlaysItBack) {
 
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
-        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave";
+        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
