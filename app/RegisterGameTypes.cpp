@@ -4,6 +4,7 @@
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
 #include "interaction/RegisterInteractionTypes.h"
+#include "progress/RegisterProgressTypes.h"
 #include "services/RegisterServiceTypes.h"
 #include "supermarket/RegisterSupermarketTypes.h"
 #include "ui/RegisterUITypes.h"
@@ -15,6 +16,7 @@ void RegisterTypes() {
     foundation::RegisterTypes();
     ui::RegisterTypes();
     interaction::RegisterTypes();
+    progress::RegisterTypes();
     supermarket::RegisterTypes();
     services::RegisterTypes();
     content::RegisterTypes();
