@@ -31,6 +31,9 @@ struct GameRunOptions {
     std::optional<std::vector<ScriptPress>> script;
     std::vector<ScreenShot> shots;
     bool labels = false;  // captures write each placeholder sprite's object name on it
+    // The persistent data folder (preferences and the game's files) for the run; "" keeps the one set
+    // before (by default ./appdata/data, or under GAME_APPDATA_DIR). Made when missing.
+    std::string dataFolder;
 };
 
 // Exit statuses of a run.

@@ -2,6 +2,7 @@
 
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
+#include "content/PlaceholderPlace.h"
 #include "content/ProgressBarLog.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
@@ -11,7 +12,7 @@
 namespace content {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, ProgressBarLog, SceneAnnouncer,
+    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, PlaceholderPlace, ProgressBarLog, SceneAnnouncer,
                                    SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay>();
 }
 
