@@ -7,6 +7,8 @@
 
 #include "app/RegisterGameTypes.h"
 #include "content/SampleContent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
@@ -26,7 +28,13 @@ struct ProgressFixture {
     StoreFolder store;  // before the engine: the engine's store opens in it
     engine::TestEngine t;
 
-    ProgressFixture() { GameSceneRunManager::ResetForTests(); }
+    ProgressFixture() {
+        GameSceneRunManager::ResetForTests();
+        // The sounds the dialogues, the map and the places play, as the sample content has them.
+        engine::AudioMiddleware& audio = engine::AudioMiddleware::Get();
+        for (const char* name : {"daojuchuxian", "dianji", "lets go", "升级", "成功通关", "chuxian", "弹出"})
+            audio.RegisterGroup(name, {1.0f, {engine::AudioClip::Create(name, 0.5f)}});
+    }
 
     static void Store(int level, int step) { engine::PlayerPrefs::SetBatch({{"levelKey", level}, {"stepKey", step}}); }
     static int StoredLevel() { return engine::PlayerPrefs::GetInt("levelKey", -1); }
