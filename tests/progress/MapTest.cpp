@@ -252,6 +252,29 @@ TEST(Map, AMissingStoryLightsThePlaceAtOnceWithAnError) {
     EXPECT_TRUE(f.t.LogContains("no intro story for level 5", LogLevel::Error));
 }
 
+// The debug buttons change the level in memory only and restart the map, whose new progress manager
+// reads the stored level again; LevelDown stops at level 1.
+TEST(Map, DebugButtonsChangeMemoryOnlyAndRestartTheScene) {
+    struct Row {
+        void (MapCtrl::*button)();
+        int start, inMemory;
+    };
+    for (Row r : {Row{&MapCtrl::LevelUp, 3, 4}, Row{&MapCtrl::LevelDown, 3, 2}, Row{&MapCtrl::LevelDown, 1, 1},
+                  Row{&MapCtrl::back1, 7, 1}}) {
+        MapFixture f;
+        f.OpenMap(r.start, 2);
+        f.RunToPlay();
+        (f.map->*r.button)();
+        EXPECT_EQ(TotalGameManager::Instance()->level, r.inMemory) << r.start;
+        EXPECT_EQ(TotalGameManager::Instance()->step, 0) << r.start;
+        EXPECT_EQ(ProgressFixture::StoredLevel(), r.start) << r.start;
+        EXPECT_EQ(ProgressFixture::StoredStep(), 2) << r.start;
+        const size_t loads = f.t.LogCount("Map scene active");
+        EXPECT_TRUE(f.StepUntil([&] { return f.t.LogCount("Map scene active") > loads; })) << r.start;
+        EXPECT_EQ(TotalGameManager::Instance()->level, r.start) << r.start;
+    }
+}
+
 TEST(MapButtonItem, SetActiveSwitchesTheGlowAndTheTaps) {
     MapFixture f;
     f.OpenMap(1, 2);

@@ -92,6 +92,18 @@ TEST(NextPlace, TheFinishedGameOnlyLogs) {
     EXPECT_EQ(ProgressFixture::StoredStep(), 0);
 }
 
+// The placeholder places end by the game's rule: once the game is over, the level-complete view.
+TEST(NextPlace, APlaceOfTheFinishedGameEndsInTheLevelCompleteView) {
+    for (int level : {15, 16}) {
+        PlaceFixture f;
+        f.OpenPlace("LV4", level, 0);
+        GameObject::Find("DoneBtn")->GetComponent<Button>()->onClick.Invoke();
+        f.t.Advance(2);
+        EXPECT_EQ(f.VictoryShowing(), level == 16) << level;
+        EXPECT_EQ(f.Shown(), level == 16 ? "000000" : "000100") << level;  // level 15 goes on to the make-up studio
+    }
+}
+
 TEST(NextPlace, ASecondShowWithinASecondDoesNothing) {
     PlaceFixture f;
     f.OpenPlace("LV1", 1, 0);
