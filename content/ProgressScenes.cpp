@@ -441,7 +441,9 @@ VictoryView* LevelCompleteView(engine::Transform* parent) {
 void BuildPlace(YeMianName place) {
     const PlaceLook& look = Look(place);
     engine::Transform* canvas = Canvas(std::string(look.key) + "Canvas");
-    Backdrop(canvas, {look.colour.r, look.colour.g, look.colour.b, 110});
+    // A pale wash of the place's colour, so its dark words read well.
+    auto pale = [](uint8_t c) { return static_cast<uint8_t>((c + 2 * 255) / 3); };
+    Backdrop(canvas, {pale(look.colour.r), pale(look.colour.g), pale(look.colour.b), 255});
     engine::GameObject::Create("TotalGameManager")->AddComponent<TotalGameManager>();
     Label("PlaceName", canvas, {0, 380}, {1400, 140}, look.name, 96);
     Label("PlaceNote", canvas, {0, 250}, {1400, 80}, "(the place's games come here)", 44);
