@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/io/Paths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -167,6 +168,7 @@ std::vector<std::string> SceneNames(const engine::Engine& e) {
 }
 
 int RunGame(engine::Engine& e, const GameRunOptions& options) {
+    if (!options.dataFolder.empty()) engine::Paths::SetPersistentDataPath(options.dataFolder);
     engine::Audio::SetBackend(std::make_unique<MusicLoggingAudioBackend>());
     e.sceneLoaded.AddListener([](const engine::SceneInfo& scene) { engine::Log::Info("Scene loaded: " + scene.name); });
     content::RegisterSampleContent();

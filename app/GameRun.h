@@ -35,6 +35,9 @@ struct GameRunOptions {
     // The screen in pixels, portrait when taller than wide; script points and captures are on it.
     int screenWidth = 1920;
     int screenHeight = 1080;
+    // The persistent data folder (preferences and the game's files) for the run; "" keeps the one set
+    // before (by default ./appdata/data, or under GAME_APPDATA_DIR). Made when missing.
+    std::string dataFolder;
 };
 
 // The one capture device of the run, a fake microphone whose signal the script's "mic" lines set.

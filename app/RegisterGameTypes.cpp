@@ -5,6 +5,7 @@
 #include "foundation/RegisterFoundationTypes.h"
 #include "interaction/RegisterInteractionTypes.h"
 #include "minigames/RegisterMinigameTypes.h"
+#include "progress/RegisterProgressTypes.h"
 #include "services/RegisterServiceTypes.h"
 #include "supermarket/RegisterSupermarketTypes.h"
 #include "ui/RegisterUITypes.h"
@@ -16,6 +17,7 @@ void RegisterTypes() {
     foundation::RegisterTypes();
     ui::RegisterTypes();
     interaction::RegisterTypes();
+    progress::RegisterTypes();
     supermarket::RegisterTypes();
     minigames::RegisterTypes();
     services::RegisterTypes();

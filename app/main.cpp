@@ -31,8 +31,8 @@ std::string SceneList() {
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--shot T FILE]... [--labels] [--list]\n"
-                 "            [--screen W H] [--help]\n"
+                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--shot T FILE]... [--data DIR]\n"
+                 "            [--labels] [--list] [--screen W H] [--help]\n"
                  "\n"
                  "Runs the sample content headless in frames of 1/60 s and prints the log on standard error,\n"
                  "one line an entry: \"[<frame> <level>] <text>\", level info, warning or error (frame 0 is the\n"
@@ -45,6 +45,8 @@ void Usage(std::FILE* to) {
                  "  --shot T FILE   write the screen as a PNG (1920 x 1080 unless --screen) to FILE after the\n"
                  "                  frame of T seconds (at 0: the first scene as loaded; the folder must\n"
                  "                  exist); may be repeated\n"
+                 "  --data DIR      keep the preferences (PlayerPrefs.sqlite) and the game's files in DIR, made\n"
+                 "                  when missing: a second run on the same DIR goes on where the first stopped\n"
                  "  --labels        captures write each placeholder sprite's object name on it\n"
                  "  --list          print the names of the scenes, one a line, and exit\n"
                  "  --screen W H    the screen size in pixels, 1 to 4096 each (default 1920 1080); portrait when\n"
@@ -67,7 +69,8 @@ void Usage(std::FILE* to) {
                  "The start button sits at 960 290.\n"
                  "\n"
                  "Files: preferences (data/PlayerPrefs.sqlite) and the game's files go under ./appdata in the\n"
-                 "working folder, or under the folder named by the environment variable GAME_APPDATA_DIR.\n"
+                 "working folder, or under the folder named by the environment variable GAME_APPDATA_DIR; with\n"
+                 "--data DIR they go into DIR itself.\n"
                  "\n"
                  "Exit status: 0 the run went through; 1 a capture could not be written or falls after the\n"
                  "end of the run; 2 a wrong command line or script (an unknown option, a missing or bad\n"
@@ -126,6 +129,9 @@ int main(int argc, char** argv) {
             if (!ParseSide(argv[i + 1], options.screenWidth) || !ParseSide(argv[i + 2], options.screenHeight))
                 return Fail("--screen needs a width and a height in pixels, 1 to " + std::to_string(app::kMaxScreenSide));
             i += 2;
+        } else if (a == "--data" && hasValue) {
+            options.dataFolder = argv[++i];
+            if (options.dataFolder.empty()) return Fail("--data needs a folder");
         } else if (a == "--labels") {
             options.labels = true;
         } else if (a == "--shot" && i + 2 < argc) {
@@ -133,7 +139,8 @@ int main(int argc, char** argv) {
             if (!ParseSeconds(argv[++i], shot.time)) return Fail("--shot needs a time in seconds, 0 or more, then a file");
             shot.path = argv[++i];
             options.shots.push_back(shot);
-        } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--shot" || a == "--screen") {
+        } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--shot" || a == "--screen" ||
+                   a == "--data") {
             return Fail(a + (a == "--shot"     ? " needs a time and a file"
                              : a == "--screen" ? " needs a width and a height"
                                                : " needs a value"));

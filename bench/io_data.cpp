@@ -39,6 +39,32 @@ void BM_PrefsSetInt(benchmark::State& s) {
 }
 BENCHMARK(BM_PrefsSetInt);
 
+// The progress's change: two keys in one transaction, against two committed writes one by one.
+void BM_PrefsSetBatchOfTwo(benchmark::State& s) {
+    TempStore store;
+    Engine e;
+    int i = 0;
+    for (auto _ : s) {
+        ++i;
+        PlayerPrefs::SetBatch({{"stepKey", i}, {"levelKey", i}});
+    }
+    s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_PrefsSetBatchOfTwo);
+
+void BM_PrefsSetIntTwice(benchmark::State& s) {
+    TempStore store;
+    Engine e;
+    int i = 0;
+    for (auto _ : s) {
+        ++i;
+        PlayerPrefs::SetInt("stepKey", i);
+        PlayerPrefs::SetInt("levelKey", i);
+    }
+    s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(BM_PrefsSetIntTwice);
+
 void BM_PrefsGetInt(benchmark::State& s) {
     TempStore store;
     Engine e;

@@ -3,10 +3,11 @@
 #include "content/ButtonsDemoScreen.h"
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
-#include "content/ProgressBarLog.h"
 #include "content/KnobDemo.h"
 #include "content/MicLevelMeter.h"
 #include "content/PaintSaveDemo.h"
+#include "content/PlaceholderPlace.h"
+#include "content/ProgressBarLog.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
 #include "content/StepProgressRelay.h"
@@ -15,12 +16,9 @@
 namespace content {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter, ProgressBarLog,
-                                   SceneAnnouncer, SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay>();
-    engine::RegisterComponentTypes<PaintSaveDemo>();
-    engine::RegisterComponentTypes<DragDemoTargetAnim, DragDemoGateCheck, ProgressBarLog, SceneAnnouncer,
-                                   SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay>();
-    engine::RegisterComponentTypes<ButtonsDemoScreen>();
+    engine::RegisterComponentTypes<ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
+                                   PaintSaveDemo, PlaceholderPlace, ProgressBarLog, SceneAnnouncer, SettingsDemoBurst,
+                                   SettingsDemoScreen, StepProgressRelay>();
 }
 
 }  // namespace content

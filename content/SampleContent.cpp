@@ -9,6 +9,7 @@
 #include "content/KnobDemo.h"
 #include "content/MicDemo.h"
 #include "content/PaintSave.h"
+#include "content/ProgressScenes.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemo.h"
 #include "content/WipeDemo.h"
@@ -173,17 +174,6 @@ void BuildStartScene() {
     engine::GameObject::Create("BackKey")->AddComponent<BackBtnAction>()->backActionType = BackActionType::ExitGame;
 }
 
-// A placeholder map scene; the back key leads to the start screen.
-void BuildMapScene() {
-    engine::GameObject* root = engine::GameObject::CreateUI("MapCanvas");
-    root->AddComponent<engine::Canvas>();
-    FullScreen(Picture("Background", root->transform(), {0, 0}, {0, 0}, {170, 220, 140, 255}));
-    engine::GameObject* label = engine::GameObject::CreateUI("MapText", root->transform());
-    label->AddComponent<engine::Text>()->SetText("Map");
-    root->AddComponent<SceneAnnouncer>();
-    engine::GameObject::Create("BackKey")->AddComponent<BackBtnAction>()->backActionType = BackActionType::BackToStart;
-}
-
 // The sound groups the sample scenes play, each with one placeholder clip.
 void RegisterSoundGroups() {
     engine::AudioMiddleware& audio = engine::AudioMiddleware::Get();
@@ -196,7 +186,7 @@ void RegisterSampleContent() {
     engine::Engine& e = engine::Engine::Get();
     e.RegisterScene("Start", BuildStartScene);
     e.RegisterScene("Loading", BuildLoadingScene);
-    e.RegisterScene("Map", BuildMapScene);
+    RegisterMapScene();  // the hub, third in the build order
     e.RegisterResource("MySceneLoader", BuildSceneLoaderTemplate);
     e.RegisterResource("Effect/StartBtnEffect", BuildStartButtonEffect);
     RegisterSoundGroups();
@@ -211,6 +201,7 @@ void RegisterSampleContent() {
     RegisterMicDemo();
     RegisterPaintSave();
     RegisterButtonsDemo();
+    RegisterPlaceScenes();
 }
 
 }  // namespace content

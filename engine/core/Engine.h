@@ -151,6 +151,10 @@ public:
     // ---- scenes ----
     using SceneBuilder = std::function<void()>;
     int RegisterScene(std::string name, SceneBuilder builder);
+    // A second name of a registered scene: loads by either name build the same scene with the same
+    // build index, and the active scene keeps its registered name. Refused (error line, -1) when the
+    // target is unknown or the alias already names a scene or another alias; gives the build index.
+    int RegisterSceneAlias(std::string alias, std::string_view target);
     // Replaces every object not kept with the scene, in this frame's scene-change pass.
     void LoadScene(std::string_view name);
     void LoadScene(int buildIndex);
@@ -162,6 +166,7 @@ public:
     // Raised after a scene has been built and its awakes have run.
     Event<const SceneInfo&> sceneLoaded;
     int sceneCountInBuildSettings() const { return static_cast<int>(scenes_.size()); }
+    // The build index of a scene by its name or one of its aliases; -1 when neither.
     int SceneIndex(std::string_view name) const;
     std::string SceneName(int index) const;
 
@@ -291,6 +296,7 @@ private:
     Ref<Component> runningCoroutineOwner_;
 
     std::vector<SceneRecord> scenes_;
+    std::vector<std::pair<std::string, int>> sceneAliases_;  // alias, build index
     int activeSceneIndex_ = -1;
     int activeSceneHandle_ = 0;
     int nextSceneHandle_ = 1;

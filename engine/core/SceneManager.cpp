@@ -12,9 +12,25 @@ int Engine::RegisterScene(std::string name, SceneBuilder builder) {
     return static_cast<int>(scenes_.size()) - 1;
 }
 
+int Engine::RegisterSceneAlias(std::string alias, std::string_view target) {
+    if (SceneIndex(alias) >= 0) {
+        Log::Error("Scene alias '" + alias + "' refused: the name is taken");
+        return -1;
+    }
+    int index = SceneIndex(target);
+    if (index < 0) {
+        Log::Error("Scene alias '" + alias + "' refused: no scene '" + std::string(target) + "'");
+        return -1;
+    }
+    sceneAliases_.emplace_back(std::move(alias), index);
+    return index;
+}
+
 int Engine::SceneIndex(std::string_view name) const {
     for (size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i].name == name) return static_cast<int>(i);
+    for (const auto& [alias, index] : sceneAliases_)
+        if (alias == name) return index;
     return -1;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Scene.h"
@@ -16,6 +17,10 @@ struct SceneManager {
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index) { return Engine::Get().LoadSceneAsync(index); }
     static SceneInfo GetActiveScene() { return Engine::Get().activeScene(); }
     static int sceneCountInBuildSettings() { return Engine::Get().sceneCountInBuildSettings(); }
+    // A second name of a registered scene (Engine::RegisterSceneAlias).
+    static int RegisterSceneAlias(std::string alias, std::string_view target) {
+        return Engine::Get().RegisterSceneAlias(std::move(alias), target);
+    }
 };
 
 }  // namespace engine

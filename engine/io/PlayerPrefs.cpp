@@ -45,6 +45,9 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 void PlayerPrefs::DeleteAll() {
     if (auto* s = Store()) s->DeleteAll();
 }
+void PlayerPrefs::SetBatch(std::initializer_list<PrefsWrite> writes) {
+    if (auto* s = Store()) s->SetBatch({writes.begin(), writes.size()});
+}
 void PlayerPrefs::Save() {}
 
 }  // namespace engine

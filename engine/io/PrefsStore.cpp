@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 #include "engine/io/Paths.h"
 
@@ -19,6 +21,11 @@ constexpr const char* kMemory = ":memory:";
 std::string& FileNameSetting() {
     static std::string name;
     return name;
+}
+
+std::function<void()>& BeforeCommitHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 bool PathExists(const std::string& p) {
@@ -55,6 +62,8 @@ struct ResetOnExit {
     }
 };
 }  // namespace
+
+void PrefsStore::SetBeforeCommitHook(std::function<void()> hook) { BeforeCommitHook() = std::move(hook); }
 
 void PrefsStore::SetFileName(std::string name) { FileNameSetting() = std::move(name); }
 std::string PrefsStore::fileName() { return FileNameSetting().empty() ? kDefaultFileName : FileNameSetting(); }
@@ -187,16 +196,59 @@ void PrefsStore::ReportNotKept(std::string_view key) {
 }
 
 template <class Bind>
-void PrefsStore::Write(std::string_view key, Type type, Bind bindValue) {
-    if (!db_) return;
-    ReportNotKept(key);
+bool PrefsStore::Put(std::string_view key, Type type, Bind bindValue) {
     if (!BindText(set_, 1, key) || sqlite3_bind_int(set_, 2, static_cast<int>(type)) != SQLITE_OK || !bindValue(set_)) {
         sqlite3_reset(set_);
         sqlite3_clear_bindings(set_);
         Log::Error("PlayerPrefs: cannot write \"" + std::string(key.substr(0, 200)) + "\": key or value too long");
-        return;
+        return false;
     }
-    Run(set_, key, "write");
+    ResetOnExit reset{set_};
+    int rc = sqlite3_step(set_);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+    Log::Error("PlayerPrefs: cannot write \"" + std::string(key.substr(0, 200)) + "\": " + sqlite3_errmsg(db_));
+    return false;
+}
+
+template <class Bind>
+void PrefsStore::Write(std::string_view key, Type type, Bind bindValue) {
+    if (!db_) return;
+    ReportNotKept(key);
+    Put(key, type, bindValue);
+}
+
+bool PrefsStore::Exec(const char* sql, const char* what) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Log::Error(std::string("PlayerPrefs: cannot ") + what + ": " + sqlite3_errmsg(db_));
+    return false;
+}
+
+void PrefsStore::SetBatch(std::span<const PrefsWrite> writes) {
+    if (!db_ || writes.empty()) return;
+    for (const PrefsWrite& w : writes) ReportNotKept(w.key);
+    if (!Exec("BEGIN IMMEDIATE", "begin a batch")) return;
+    bool ok = true;
+    for (const PrefsWrite& w : writes) {
+        ok = std::visit(
+            [&](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, int>)
+                    return Put(w.key, Type::Int, [&](sqlite3_stmt* st) { return sqlite3_bind_int(st, 3, v) == SQLITE_OK; });
+                else if constexpr (std::is_same_v<V, float>)
+                    return Put(w.key, Type::Float,
+                               [&](sqlite3_stmt* st) { return sqlite3_bind_double(st, 3, v) == SQLITE_OK; });
+                else
+                    return Put(w.key, Type::Text, [&](sqlite3_stmt* st) { return BindText(st, 3, v); });
+            },
+            w.value);
+        if (!ok) break;
+    }
+    if (ok && BeforeCommitHook()) BeforeCommitHook()();
+    if (ok && Exec("COMMIT", "commit a batch")) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    std::string keys;
+    for (const PrefsWrite& w : writes) keys += (keys.empty() ? "\"" : ", \"") + std::string(w.key.substr(0, 200)) + "\"";
+    Log::Error("PlayerPrefs: the batch of " + keys + " was not stored; the old values stay");
 }
 
 template <class ReadValue>

@@ -2,7 +2,7 @@
 // when the current Engine first uses preferences and closed with it.
 //
 // Durability: every write is its own transaction (autocommit), written to the database's
-// write-ahead log file before the call returns. With synchronous=NORMAL the log is not flushed to
+// write-ahead log file before the call returns; a batch is one transaction of several writes. With synchronous=NORMAL the log is not flushed to
 // the disk on every commit: a killed or crashed process loses nothing; a power loss or system crash
 // may lose the last writes but never corrupts the store.
 //
@@ -14,11 +14,14 @@
 // in the log as not kept.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/io/PlayerPrefs.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -50,6 +53,14 @@ public:
     bool HasKey(std::string_view key);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // The writes in order inside one transaction: committed together, or (a failed write, a failed
+    // commit) rolled back with an error line, the old values kept. A process that dies before the
+    // commit leaves the old values too.
+    void SetBatch(std::span<const PrefsWrite> writes);
+
+    // Tests: called inside a batch after its writes, just before the commit (a child process stops
+    // there to show that an unfinished batch leaves the old values). Process-wide; empty by default.
+    static void SetBeforeCommitHook(std::function<void()> hook);
 
 private:
     enum class Type { Int = 1, Float = 2, Text = 3 };
@@ -60,6 +71,11 @@ private:
     void ReportNotKept(std::string_view key);
     template <class Bind>
     void Write(std::string_view key, Type type, Bind bindValue);
+    // Binds and runs the insert; false (with an error line) when the key or value cannot be bound or
+    // the step fails.
+    template <class Bind>
+    bool Put(std::string_view key, Type type, Bind bindValue);
+    bool Exec(const char* sql, const char* what);
     template <class ReadValue>
     auto Read(std::string_view key, Type type, ReadValue read) -> std::optional<decltype(read(nullptr))>;
 

@@ -39,13 +39,15 @@ struct MethodExtensionForVexta {
         return t;
     }
 
-    // The T on the object, added when missing; any failure is logged as its text followed by
-    // "__type:" and T's name, and gives nullptr.
+    // The T on the object, added when missing, switched on when it has an enabled switch; any
+    // failure is logged as its text followed by "__type:" and T's name, and gives nullptr.
     template <class T>
     static T* GetOrAddComponent(engine::GameObject* obj) {
         try {
             if (!obj || obj->destroyed()) throw std::invalid_argument("the scene object is empty");
-            return obj->template GetOrAddComponent<T>();
+            T* t = obj->template GetOrAddComponent<T>();
+            SwitchOn(t);
+            return t;
         } catch (const std::exception& e) {
             engine::Log::Error(std::string(e.what()) + "__type:" + T::StaticType().name);
             return nullptr;

@@ -126,6 +126,18 @@ TEST(GameProgram, ARunPrintsItsFramesAndKeepsItsFilesInItsAppFolder) {
     EXPECT_TRUE(std::filesystem::exists(folder / "elsewhere" / "data" / "PlayerPrefs.sqlite"));
 }
 
+// --data names the data folder itself: the preferences go there (made when missing), not under the
+// app folder, and a second run on it reads what the first stored.
+TEST(GameProgram, DataNamesTheFolderOfThePreferences) {
+    testsupport::TempFolder folder("game-program");
+    const std::filesystem::path saves = folder / "saves" / "run1";
+    Outcome o = RunGameProgram(folder.path(), {"--data", saves.string(), "--seconds", "0.5"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(std::filesystem::exists(saves / "PlayerPrefs.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "appdata" / "data" / "PlayerPrefs.sqlite"));
+    EXPECT_TRUE(Has(RunGameProgram(folder.path(), {"--help"}).out, "--data DIR"));
+}
+
 TEST(GameProgram, LabelsWriteTheSpriteNamesOnCapturesOnlyWhenAsked) {
     testsupport::TempFolder folder("game-program");
     for (const char* name : {"a.png", "b.png"})
@@ -171,6 +183,8 @@ TEST(GameProgram, AWrongCommandLineOrScriptExitsWith2NamingTheProblem) {
           Row{{"--seconds", "-1"}, "game: --seconds needs a number of seconds, 0 or more"},
           Row{{"--seconds"}, "game: --seconds needs a value"},
           Row{{"--shot", "1"}, "game: --shot needs a time and a file"},
+          Row{{"--data"}, "game: --data needs a value"},
+          Row{{"--data", ""}, "game: --data needs a folder"},
           Row{{"--frames", "3"}, "game: unknown option --frames"},
           Row{{"--screen", "1080"}, "game: --screen needs a width and a height"},
           Row{{"--screen", "0", "1920"}, "game: --screen needs a width and a height in pixels, 1 to 4096"},

@@ -17,12 +17,16 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Png.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/PrefsStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingPlatformBackend.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Screen.h"
 #include "tests/support/TempFolder.h"
+#include "progress/map/MapButtonItem.h"
+#include "progress/map/MapCtrl.h"
+#include "progress/story/PlotDialogueDisplayCreater.h"
 #include "ui/scenes/GameSceneRunManager.h"
 
 using namespace engine;
@@ -382,6 +386,13 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:huanyifu", "Press at 1310,840", "play sound:click_btn", "play sound:小成功", "Press at 610,540",
           "play sound:click_btn", "Press at 1610,890", "Press at 1740,400", "touch", "Press at 1610,290", "touch",
           "Press at 1610,890", "Press at 200,150", "unTouch"}},
+        {"Start", "level1.txt", 100,
+         {"Scene loaded: Map", "play sound:dianji", "play sound:lets go", "Scene loaded: LV1", "TiJianPlace: done",
+          "Scene loaded: LV5", "ZhaoXiangPlace: done", "Scene loaded: LV2", "JianShenPlace: done",
+          "Scene loaded: LV3", "CanTingPlace: done", "play sound:成功通关", "Scene loaded: Map", "play sound:升级",
+          "play sound:dianji"}},
+        {"LV4", "placedone.txt", 5, {"HuaZhuangPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
+        {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
     };
     std::set<std::string> loaded;
     std::vector<std::string> scenes;
@@ -389,6 +400,8 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         GameSceneRunManager::ResetForTests();
         TestEngine t;
         app::GameRunOptions options;
+        // Each run starts as a first run: the progress one stores does not reach the next.
+        options.dataFolder = (folder / ("data-" + std::to_string(&r - rows.data()))).string();
         options.scene = r.scene;
         options.seconds = r.seconds;
         options.script = ScriptFile(r.script);
@@ -462,9 +475,48 @@ TEST_F(GameRoad, TheMicDemoRecordsTheSampleMicAndPlaysItBack) {
     EXPECT_EQ(shot.texture->GetPixel32(1305, 590), white);
 }
 
+// Level 1 played from the start screen by its script: the places in the schedule's order, the level
+// stored at the end, and a second run on the same data folder that opens the map at level 2.
+TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
+    const std::string data = (folder / "level1").string();
+    {
+        TestEngine t;
+        app::GameRunOptions options;
+        options.dataFolder = data;
+        options.seconds = 100;
+        options.script = ScriptFile("level1.txt");
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+        const std::vector<int64_t> frames =
+            FramesInOrder({"Scene loaded: Map", "Scene loaded: LV1", "Scene loaded: LV5", "Scene loaded: LV2",
+                           "Scene loaded: LV3", "Scene loaded: Map"});
+        for (int64_t f : frames) EXPECT_GE(f, 0);
+        EXPECT_EQ(t.LogCount("Scene loaded: LV"), 4u);
+        EXPECT_EQ(t.engine().activeScene().name, "Map");
+        EXPECT_EQ(PlayerPrefs::GetInt("levelKey", -1), 2);
+        EXPECT_EQ(PlayerPrefs::GetInt("stepKey", -1), 0);
+        EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+        MapCtrl* map = MapCtrl::Instance();
+        ASSERT_TRUE(map->jianShenBtn);
+        EXPECT_TRUE(map->jianShenBtn->guang->gameObject()->activeSelf());  // level 2 starts at the gym
+        EXPECT_FALSE(map->tiJianBtn->guang->gameObject()->activeSelf());
+    }
+    TestEngine t;
+    app::GameRunOptions options;
+    options.dataFolder = data;
+    options.seconds = 9;  // the default tap on the start button, then the map
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+    EXPECT_EQ(t.engine().activeScene().name, "Map");
+    MapCtrl* map = MapCtrl::Instance();
+    EXPECT_EQ(map->levelText->text(), "2");
+    ASSERT_TRUE(map->plot2_1);
+    EXPECT_TRUE(map->plot2_1->isPlaying);  // level 2's story, waiting for its tap
+    EXPECT_EQ(map->currentPlotGO.Get(), map->plot2_1->gameObject());
+}
+
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
-        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo";
+        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,"
+        " LV1, LV2, LV3, LV4, LV5, LV6";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;

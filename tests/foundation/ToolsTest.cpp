@@ -239,7 +239,9 @@ TEST(ComponentAccess, GetOrAddAndByName) {
     EXPECT_FALSE(s->enabled());
     EXPECT_EQ(MethodExtensionForVexta::GetOrAddComponent<Switchable>(g->transform()), s);
     EXPECT_TRUE(s->enabled());
+    s->SetEnabled(false);
     EXPECT_EQ(MethodExtensionForVexta::GetOrAddComponent<Switchable>(g), s);
+    EXPECT_TRUE(s->enabled());  // the scene-object form switches it on as the node form does
     EXPECT_EQ(MethodExtensionForVexta::GetOrAddComponent<Switchable>(static_cast<GameObject*>(nullptr)), nullptr);
     EXPECT_TRUE(t.LogContains("__type:Switchable", LogLevel::Error));
     MethodExtensionForVexta::RemoveComponentTry<Switchable>(g);

@@ -41,6 +41,36 @@ TEST(Scenes, SynchronousLoadReplacesObjectsButKeepsKeptOnes) {
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
 }
 
+// A place reached under two names: one builder, one build index, the registered name active.
+TEST(Scenes, AnAliasLoadsTheSameSceneUnderItsRegisteredName) {
+    TestEngine t;
+    int builds = 0;
+    t.engine().RegisterScene("Map", [] { GameObject::Create("map"); });
+    const int lv1 = t.engine().RegisterScene("LV1", [&builds] { ++builds; });
+    EXPECT_EQ(SceneManager::RegisterSceneAlias("Lv1", "LV1"), lv1);
+    EXPECT_EQ(t.engine().SceneIndex("Lv1"), lv1);
+    EXPECT_EQ(t.engine().sceneCountInBuildSettings(), 2);  // an alias is no scene of its own
+
+    SceneManager::LoadScene("Lv1");
+    t.Step();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "LV1");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, lv1);
+    auto op = SceneManager::LoadSceneAsync("Lv1");
+    ASSERT_TRUE(op);
+    while (!op->isDone()) t.Step();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "LV1");
+
+    // Refused: an unknown target, a name that is a scene, an alias given twice.
+    EXPECT_EQ(SceneManager::RegisterSceneAlias("Lv9", "LV9"), -1);
+    EXPECT_EQ(SceneManager::RegisterSceneAlias("Map", "LV1"), -1);
+    EXPECT_EQ(SceneManager::RegisterSceneAlias("Lv1", "Map"), -1);
+    EXPECT_EQ(t.engine().SceneIndex("Lv1"), lv1);
+    EXPECT_EQ(t.engine().SceneIndex("Lv9"), -1);
+    EXPECT_EQ(Log::Count("Scene alias", LogLevel::Error), 3u);
+}
+
 class KillOther : public Behaviour {
     ENGINE_COMPONENT(KillOther, Behaviour)
 public:

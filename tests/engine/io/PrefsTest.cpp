@@ -184,6 +184,55 @@ TEST_F(PrefsTest, WritesSurviveAProcessKill) {
     EXPECT_FALSE(t.LogContains("PlayerPrefs", LogLevel::Error));
 }
 
+// A batch is stored whole: a restarted engine reads every value of it, with its type.
+TEST_F(PrefsTest, ABatchStoresEveryWriteInOrder) {
+    {
+        TestEngine t;
+        PlayerPrefs::SetInt("stepKey", 4);
+        PlayerPrefs::SetString("levelKey", "text first");
+        PlayerPrefs::SetBatch({{"stepKey", 5}, {"levelKey", 4}, {"f", 0.25f}, {"s", std::string_view("x")}, {"stepKey", 6}});
+        EXPECT_EQ(PlayerPrefs::GetInt("stepKey"), 6);  // later entries win
+        EXPECT_FALSE(t.LogContains("PlayerPrefs", LogLevel::Error));
+    }
+    {
+        TestEngine t;
+        EXPECT_EQ(PlayerPrefs::GetInt("stepKey", -1), 6);
+        EXPECT_EQ(PlayerPrefs::GetInt("levelKey", -1), 4);  // the type changed with the value
+        EXPECT_EQ(PlayerPrefs::GetFloat("f"), 0.25f);
+        EXPECT_EQ(PlayerPrefs::GetString("s"), "x");
+    }
+    EXPECT_EQ(IntegrityCheck(DbPath()), "ok");
+}
+
+// A child dies inside the batch after its writes, before the commit: the next start reads both old
+// values, never one new and one old.
+TEST_F(PrefsTest, AProcessKilledInsideABatchLeavesTheOldValues) {
+    {
+        TestEngine t;
+        PlayerPrefs::SetInt("stepKey", 4);
+        PlayerPrefs::SetInt("levelKey", 4);
+    }
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        Engine e;
+        PrefsStore::SetBeforeCommitHook([] { raise(SIGKILL); });
+        PlayerPrefs::SetBatch({{"stepKey", 0}, {"levelKey", 5}});
+        _exit(0);  // not reached when the hook ran
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended early, status " << status;
+
+    EXPECT_EQ(IntegrityCheck(DbPath()), "ok");
+    TestEngine t;
+    EXPECT_EQ(PlayerPrefs::GetInt("stepKey", -1), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("levelKey", -1), 4);
+    PlayerPrefs::SetBatch({{"stepKey", 0}, {"levelKey", 5}});  // the store works on
+    EXPECT_EQ(PlayerPrefs::GetInt("levelKey", -1), 5);
+    EXPECT_FALSE(t.LogContains("PlayerPrefs", LogLevel::Error));
+}
+
 TEST_F(PrefsTest, DamagedStoreIsSetAsideAndAFreshOneOpened) {
     struct Case {
         const char* name;
