@@ -1,5 +1,5 @@
 // libFuzzer harness of the game program's press-script parser: any bytes are read as a script.
-// Besides the sanitizers it checks that a script is either read whole, its presses in time order with
+// Besides the sanitizers it checks that a script is either read whole, its presses in frame order with
 // finite numbers and no negative time, or refused with a reason.
 #include <cmath>
 #include <cstddef>
@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < presses.size(); ++i) {
         const app::ScriptPress& p = presses[i];
         Check(std::isfinite(p.time) && p.time >= 0 && std::isfinite(p.point.x) && std::isfinite(p.point.y));
-        Check(i == 0 || presses[i - 1].time <= p.time);
+        // In frame order (times past the last countable frame all fall on it, in file order).
+        Check(i == 0 || app::FrameAt(presses[i - 1].time) <= app::FrameAt(p.time));
     }
     return 0;
 }
