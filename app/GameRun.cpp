@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -18,7 +19,7 @@
 namespace app {
 
 namespace {
-constexpr float kDefaultPressTime = 2.0f;
+constexpr float kDefaultPressTime = 8.0f;
 const char* const kStartButton = "StartBtn";
 const char* const kBackKey = "Escape";  // the device back key
 
@@ -33,6 +34,37 @@ public:
     void Stop(const engine::VoiceInfo& voice, float time) override {
         RecordingAudioBackend::Stop(voice, time);
         if (voice.channel == engine::AudioChannel::Music) engine::Log::Info("Music stopped: " + voice.name);
+    }
+};
+
+// Keeps the records as the default back end does and writes each call to the Android side into the
+// log ("Android: ShowBanner", a text argument after a blank).
+class CallLoggingPlatformBackend : public engine::RecordingPlatformBackend {
+public:
+    void CallStatic(const std::string& className, const std::string& method, const std::vector<std::string>& args) override {
+        Log(method, args);
+        RecordingPlatformBackend::CallStatic(className, method, args);
+    }
+    std::string CallStaticString(const std::string& className, const std::string& method,
+                                 const std::vector<std::string>& args) override {
+        Log(method, args);
+        return RecordingPlatformBackend::CallStaticString(className, method, args);
+    }
+    int CallStaticInt(const std::string& className, const std::string& method, const std::vector<std::string>& args) override {
+        Log(method, args);
+        return RecordingPlatformBackend::CallStaticInt(className, method, args);
+    }
+    bool CallStaticBool(const std::string& className, const std::string& method,
+                        const std::vector<std::string>& args) override {
+        Log(method, args);
+        return RecordingPlatformBackend::CallStaticBool(className, method, args);
+    }
+
+private:
+    static void Log(const std::string& method, const std::vector<std::string>& args) {
+        std::string line = "Android: " + method;
+        for (const std::string& a : args) line += " " + a;
+        engine::Log::Info(line);
     }
 };
 
@@ -144,6 +176,7 @@ std::vector<std::string> SceneNames(const engine::Engine& e) {
 
 int RunGame(engine::Engine& e, const GameRunOptions& options) {
     engine::Audio::SetBackend(std::make_unique<MusicLoggingAudioBackend>());
+    engine::Platform::SetBackend(std::make_unique<CallLoggingPlatformBackend>());
     e.sceneLoaded.AddListener([](const engine::SceneInfo& scene) { engine::Log::Info("Scene loaded: " + scene.name); });
     content::RegisterSampleContent();
     if (options.scene.empty() || e.SceneIndex(options.scene) < 0) {
@@ -179,6 +212,7 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
 
     const int64_t frames = FrameAt(options.seconds);
     size_t nextShot = 0;
+    size_t nextCall = 0;
     int failures = 0;
     for (int64_t frame = 0;; ++frame) {
         for (; nextShot < shots.size() && FrameAt(shots[nextShot].time) <= frame; ++nextShot) {
@@ -191,6 +225,13 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
             }
         }
         if (frame == frames) break;
+        // Calls in due in the next frame are posted before it, so its Platform phase delivers them.
+        for (; nextCall < options.android.size() &&
+               std::max<int64_t>(1, FrameAt(options.android[nextCall].time)) <= frame + 1;
+             ++nextCall) {
+            const AndroidCallIn& c = options.android[nextCall];
+            engine::Platform::PostCallIn(kAndroidObject, c.method, c.text);
+        }
         e.Step(1.0f / kFramesPerSecond);
     }
     e.RemoveSystem(&player);

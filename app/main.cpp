@@ -30,8 +30,8 @@ std::string SceneList() {
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--shot T FILE]... [--labels] [--list]\n"
-                 "            [--help]\n"
+                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--android FILE] [--shot T FILE]...\n"
+                 "            [--labels] [--list] [--help]\n"
                  "\n"
                  "Runs the sample content headless in frames of 1/60 s and prints the log on standard error,\n"
                  "one line an entry: \"[<frame> <level>] <text>\", level info, warning or error (frame 0 is the\n"
@@ -40,7 +40,9 @@ void Usage(std::FILE* to) {
                  "  --seconds N     run round(60 x N) frames (default 10: 600 frames)\n"
                  "  --scene NAME    the first scene (default Start); the scenes: %s\n"
                  "  --script FILE   play the actions of FILE (below) instead of the tap on the start button\n"
-                 "                  at 2 s\n"
+                 "                  at 8 s\n"
+                 "  --android FILE  play the Android side: lines \"<seconds> <method> [text]\", each a call in\n"
+                 "                  to the ad manager's object; every call out is logged \"Android: <method>\"\n"
                  "  --shot T FILE   write the screen as a 1920 x 1080 PNG to FILE after the frame of T seconds\n"
                  "                  (at 0: the first scene as loaded; the folder must exist); may be repeated\n"
                  "  --labels        captures write each placeholder sprite's object name on it\n"
@@ -106,6 +108,12 @@ int main(int argc, char** argv) {
             std::string error;
             if (!app::ParseScript(file, presses, error)) return Fail(std::string(path) + ": " + error);
             options.script = std::move(presses);
+        } else if (a == "--android" && hasValue) {
+            const char* path = argv[++i];
+            std::ifstream file(path);
+            if (!file) return Fail(std::string("cannot read the Android script ") + path);
+            std::string error;
+            if (!app::ParseAndroidScript(file, options.android, error)) return Fail(std::string(path) + ": " + error);
         } else if (a == "--labels") {
             options.labels = true;
         } else if (a == "--shot" && i + 2 < argc) {
@@ -113,7 +121,7 @@ int main(int argc, char** argv) {
             if (!ParseSeconds(argv[++i], shot.time)) return Fail("--shot needs a time in seconds, 0 or more, then a file");
             shot.path = argv[++i];
             options.shots.push_back(shot);
-        } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--shot") {
+        } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--android" || a == "--shot") {
             return Fail(a + (a == "--shot" ? " needs a time and a file" : " needs a value"));
         } else {
             return Fail("unknown option " + a);
