@@ -88,10 +88,10 @@ protected:
     testsupport::TempFolder folder{"game-road"};
 };
 
-TEST_F(GameRoad, EightSecondsFromTheStartScreenToTheMap) {
+TEST_F(GameRoad, FourteenSecondsFromTheStartScreenToTheMap) {
     TestEngine t;
     app::GameRunOptions options;
-    options.seconds = 8;
+    options.seconds = 14;
     EXPECT_EQ(app::RunGame(t.engine(), options), 0);
     EXPECT_EQ(t.engine().activeScene().name, "Map");
 
@@ -106,12 +106,14 @@ TEST_F(GameRoad, EightSecondsFromTheStartScreenToTheMap) {
         {"Music playing: StartBGM", 0.1f, 0.14f},
         {"play sound:开屏按钮", 0.1f, 0.14f},  // the titles
         {"play sound:chuxian", 1.5f, 1.54f},   // the detail views
-        {"Press at 960,290", 2.0f, 2.02f},     // the start button
-        {"play sound:琴", 2.0f, 2.05f},
-        {"Scene loaded: Loading", 3.5f + 1.0f, 3.5f + 1.1f},  // after 1.5 s and the 1 s fade to black
-        {"Scene loaded: Map", 5.0f, 7.0f},
-        {"Map scene active", 5.0f, 7.0f},
-        {"Stopped after 480 frames", 7.99f, 8.01f},
+        {"loadinganim finish", 7.0f, 7.02f},   // the start-up loading bar, no opening ad
+        {"Press at 960,290", 8.0f, 8.02f},     // the start button, after the loading screen's fade
+        {"play sound:琴", 8.0f, 8.05f},
+        {"Android: ShowBanner", 8.0f, 8.05f},  // 1 s after the loading ended
+        {"Scene loaded: Loading", 9.5f + 1.0f, 9.5f + 1.1f},  // after 1.5 s and the 1 s fade to black
+        {"Scene loaded: Map", 11.0f, 13.0f},
+        {"Map scene active", 11.0f, 13.0f},
+        {"Stopped after 840 frames", 13.99f, 14.01f},
     };
     int64_t last = -1;
     for (const Step& s : road) {
@@ -132,11 +134,11 @@ TEST_F(GameRoad, AScriptReplacesTheDefaultPress) {
         const char* endScene;
     };
     for (const Row& r : {Row{{}, "Start"},                     // no press at all
-                         Row{{{1.0f, {100, 100}}}, "Start"},   // beside the button
-                         Row{{{0.5f, {960, 290}}}, "Map"}}) {  // on it, earlier
+                         Row{{{7.6f, {100, 100}}}, "Start"},   // beside the button
+                         Row{{{7.6f, {960, 290}}}, "Map"}}) {  // on it, earlier (the loading screen gone)
         TestEngine t;
         app::GameRunOptions options;
-        options.seconds = 7;
+        options.seconds = 13.5f;
         options.script = r.presses;
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         EXPECT_EQ(t.engine().activeScene().name, r.endScene) << r.presses.size();
@@ -172,9 +174,9 @@ TEST_F(GameRoad, ShotsWriteTheScreenAsPngAndMissedOnesFailTheRun) {
     {
         TestEngine t;
         app::GameRunOptions options;
-        options.seconds = 1;
+        options.seconds = 8;
         options.script = std::vector<app::ScriptPress>{};
-        options.shots = {{0.5f, (dir / "start.png").string()}};
+        options.shots = {{7.6f, (dir / "start.png").string()}};  // the loading screen gone
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         Png::DecodeResult picture = Png::Load(dir / "start.png");
         ASSERT_TRUE(picture) << picture.error;
@@ -212,17 +214,17 @@ TEST_F(GameRoad, RunsAreWholeFramesAndTimesFallOnRoundedFrames) {
         EXPECT_TRUE(t.LogContains("Stopped after " + std::to_string(r.frames) + " frames")) << r.seconds;
     }
 
-    // Two seconds: the default tap on the start button is made on the last frame, 120, and captures at
-    // the start and at exactly the end are both taken.
+    // Eight seconds: the default tap on the start button is made on the last frame, 480, and captures
+    // at the start and at exactly the end are both taken.
     TestEngine t;
     app::GameRunOptions options;
-    options.seconds = 2;
-    options.shots = {{2.0f, (folder / "end.png").string()}, {0, (folder / "first.png").string()}};
+    options.seconds = 8;
+    options.shots = {{8.0f, (folder / "end.png").string()}, {0, (folder / "first.png").string()}};
     EXPECT_EQ(app::RunGame(t.engine(), options), 0);
     EXPECT_EQ(FramesInOrder({"Scene loaded: Start", "Screen captured: " + (folder / "first.png").string(),
                              "Press at 960,290", "Screen captured: " + (folder / "end.png").string(),
-                             "Stopped after 120 frames"}),
-              (std::vector<int64_t>{0, 0, 120, 120, 120}));
+                             "Stopped after 480 frames"}),
+              (std::vector<int64_t>{0, 0, 480, 480, 480}));
     EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
     EXPECT_TRUE(Png::Load(folder / "first.png"));
     EXPECT_TRUE(Png::Load(folder / "end.png"));
@@ -232,21 +234,21 @@ TEST_F(GameRoad, RunsAreWholeFramesAndTimesFallOnRoundedFrames) {
 
 TEST_F(GameRoad, ActionsOfOneFrameAreMadeInItInFileOrder) {
     // Down and move in one frame: the frame reads the pointer where the last line left it, so only
-    // the first script presses the start button (at 960 290).
+    // the first script presses the start button (at 960 290), once the loading screen has gone.
     struct Row {
         const char* script;
         size_t startButtonSounds;
     };
-    for (Row r : {Row{"1.0 down 100 100\n1.0 move 960 290\n1.0 back\n1.2 up\n", 1},
-                  Row{"1.0 down 960 290\n1.0 move 100 100\n1.0 back\n1.2 up\n", 0}}) {
+    for (Row r : {Row{"7.6 down 100 100\n7.6 move 960 290\n7.6 back\n7.8 up\n", 1},
+                  Row{"7.6 down 960 290\n7.6 move 100 100\n7.6 back\n7.8 up\n", 0}}) {
         GameSceneRunManager::ResetForTests();
         TestEngine t;
         app::GameRunOptions options;
-        options.seconds = 2;
+        options.seconds = 8;
         options.script = Script(r.script);
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         EXPECT_EQ(FramesInOrder({"Pointer down at", "Back key pressed", "Vexta ShowCommon", "Pointer up"}),
-                  (std::vector<int64_t>{60, 60, 60, 72}))
+                  (std::vector<int64_t>{456, 456, 456, 468}))
             << r.script;
         EXPECT_EQ(t.LogCount("play sound:琴"), r.startButtonSounds) << r.script;
     }
@@ -279,7 +281,8 @@ TEST_F(GameRoad, TheBackKeyOnTheMapLeadsToTheStartScreen) {
     EXPECT_EQ(frames[1], 60);
     EXPECT_EQ(frames[5], 420);
     EXPECT_EQ(frames.back(), 420);  // the first exit press of the run, on the start screen
-    EXPECT_EQ(AndroidAdCalls(), (std::vector<std::string>{"ShowCommon"}));
+    // The start screen's ad manager shows the banner when the loader has brought it in.
+    EXPECT_EQ(AndroidAdCalls(), (std::vector<std::string>{"ShowBanner", "ShowCommon"}));
     EXPECT_EQ(t.engine().activeScene().name, "Start");
 }
 
@@ -294,7 +297,7 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         std::vector<std::string> lines;  // in this order
     };
     const std::vector<Row> rows = {
-        {"Start", "starttomap.txt", 8,
+        {"Start", "starttomap.txt", 14,
          {"Start scene active", "Press at 960,290", "play sound:琴", "Scene loaded: Loading", "Scene loaded: Map",
           "Map scene active"}},
         {"Start", "startback.txt", 4,
