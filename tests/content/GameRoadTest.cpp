@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AndroidScript.h"
 #include "app/GameRun.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
@@ -20,6 +21,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingPlatformBackend.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "services/MyADManager.h"
+#include "services/ads/LoadingAnim.h"
 #include "tests/support/TempFolder.h"
 #include "ui/scenes/GameSceneRunManager.h"
 
@@ -71,6 +76,15 @@ std::vector<std::string> AndroidAdCalls() {
     for (const PlatformCall& c : Platform::Recorder()->CallsOf(PlatformCall::Kind::Static))
         if (c.className == "com.vexta.androidplugin.ADManager") methods.push_back(c.method);
     return methods;
+}
+
+std::vector<app::AndroidCallIn> AndroidScriptFile(const std::string& name) {
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/content/scripts/" + name);
+    EXPECT_TRUE(file.good()) << name;
+    std::vector<app::AndroidCallIn> calls;
+    std::string error;
+    EXPECT_TRUE(app::ParseAndroidScript(file, calls, error)) << error;
+    return calls;
 }
 
 class GameRoad : public ::testing::Test {
@@ -284,6 +298,73 @@ TEST_F(GameRoad, TheBackKeyOnTheMapLeadsToTheStartScreen) {
     // The start screen's ad manager shows the banner when the loader has brought it in.
     EXPECT_EQ(AndroidAdCalls(), (std::vector<std::string>{"ShowBanner", "ShowCommon"}));
     EXPECT_EQ(t.engine().activeScene().name, "Start");
+}
+
+TEST_F(GameRoad, ASecondVisitOfTheStartScreenHasNoLoadingScreenAndItsStartTapWorks) {
+    TestEngine t;
+    app::GameRunOptions options;
+    // Back at 15 s, once the loader has settled on the map; the second start tap comes 4 s after the
+    // start screen is back, well before a second loading screen would have gone.
+    options.seconds = 27;
+    options.script = Script("8.0 960 290\n15.0 back\n21.0 960 290\n");
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+    for (int64_t frame : FramesInOrder({"Scene loaded: Map", "Back key pressed", "Scene loaded: Start",
+                                        "Press at 960,290", "play sound:琴", "Scene loaded: Map"}))
+        EXPECT_GT(frame, 0);
+    EXPECT_EQ(t.LogCount("play sound:琴"), 2u);
+    EXPECT_EQ(t.engine().activeScene().name, "Map");
+    // The second visit's manager removed its object and its loading screen with it: one of each is
+    // left, the first, long finished.
+    EXPECT_EQ(t.LogCount("loadinganim finish"), 1u);
+    EXPECT_EQ(t.engine().FindObjectsOfType<MyADManager>(true).size(), 1u);
+    const std::vector<LoadingAnim*> screens = t.engine().FindObjectsOfType<LoadingAnim>(true);
+    ASSERT_EQ(screens.size(), 1u);
+    auto* group = screens[0]->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha(), 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts());
+    EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+}
+
+TEST_F(GameRoad, TheOpenAdScriptStopsTheBarAtThirtyPercentAndTheBannerFollowsTheAd) {
+    TestEngine t;
+    app::GameRunOptions options;
+    options.seconds = 7;
+    options.script = std::vector<app::ScriptPress>{};
+    options.android = AndroidScriptFile("openad.txt");
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+    const std::vector<int64_t> frames = FramesInOrder({"Vexta执行 onOpenSuccess", "Android: showOpen",
+                                                       "Vexta执行 onOpenEnd", "Android: ShowBanner"});
+    EXPECT_EQ(frames[0], 60);
+    EXPECT_GE(frames[1], 126);  // the first frame past 2.1 s
+    EXPECT_LE(frames[1], 128);
+    EXPECT_EQ(frames[2], 300);
+    EXPECT_EQ(frames[3], 360);  // 1 s after the ad's end
+    EXPECT_EQ(t.LogCount("Android: showOpen"), 1u);
+    EXPECT_EQ(t.LogCount("Android: ShowBanner"), 1u);
+    EXPECT_EQ(t.LogCount("loadinganim finish"), 0u);  // the bar never ran out
+    GameObject* percent = GameObject::Find("LoadingPercent");
+    ASSERT_NE(percent, nullptr);
+    EXPECT_EQ(percent->GetComponent<Text>()->text(), "30%");
+    EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+}
+
+TEST_F(GameRoad, AndroidScriptsAreReadLineByLine) {
+    std::istringstream good("# answers\n\n 2.5 SetHuaWeiPara a|b c\r\n1 onOpenSuccess\n");
+    std::vector<app::AndroidCallIn> calls;
+    std::string error;
+    ASSERT_TRUE(app::ParseAndroidScript(good, calls, error)) << error;
+    ASSERT_EQ(calls.size(), 2u);  // in time order
+    EXPECT_EQ(calls[0].method, "onOpenSuccess");
+    EXPECT_EQ(calls[0].text, "");
+    EXPECT_FLOAT_EQ(calls[1].time, 2.5f);
+    EXPECT_EQ(calls[1].method, "SetHuaWeiPara");
+    EXPECT_EQ(calls[1].text, "a|b c");  // the rest of the line
+    for (const char* bad : {"1\n", "x onOpenEnd\n", "-1 onOpenEnd\n", "# x\nnan onOpenEnd\n", "inf a\n"}) {
+        std::istringstream in(bad);
+        EXPECT_FALSE(app::ParseAndroidScript(in, calls, error)) << bad;
+        EXPECT_EQ(error.rfind("line ", 0), 0u) << bad << " -> " << error;
+    }
 }
 
 // Every sample scene played from its script under content/scripts/ reaches its end: the lines of each
