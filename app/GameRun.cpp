@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -20,7 +21,7 @@
 namespace app {
 
 namespace {
-constexpr float kDefaultPressTime = 2.0f;
+constexpr float kDefaultPressTime = 8.0f;
 const char* const kStartButton = "StartBtn";
 const char* const kBackKey = "Escape";  // the device back key
 constexpr float kMicHertz = 440;  // the tone the fake microphone hears
@@ -49,6 +50,37 @@ public:
     void EndCapture(const std::string& device, float time) override {
         RecordingAudioBackend::EndCapture(device, time);
         engine::Log::Info("Microphone ended: " + device);
+    }
+};
+
+// Keeps the records as the default back end does and writes each call to the Android side into the
+// log ("Android: ShowBanner", a text argument after a blank).
+class CallLoggingPlatformBackend : public engine::RecordingPlatformBackend {
+public:
+    void CallStatic(const std::string& className, const std::string& method, const std::vector<std::string>& args) override {
+        Log(method, args);
+        RecordingPlatformBackend::CallStatic(className, method, args);
+    }
+    std::string CallStaticString(const std::string& className, const std::string& method,
+                                 const std::vector<std::string>& args) override {
+        Log(method, args);
+        return RecordingPlatformBackend::CallStaticString(className, method, args);
+    }
+    int CallStaticInt(const std::string& className, const std::string& method, const std::vector<std::string>& args) override {
+        Log(method, args);
+        return RecordingPlatformBackend::CallStaticInt(className, method, args);
+    }
+    bool CallStaticBool(const std::string& className, const std::string& method,
+                        const std::vector<std::string>& args) override {
+        Log(method, args);
+        return RecordingPlatformBackend::CallStaticBool(className, method, args);
+    }
+
+private:
+    static void Log(const std::string& method, const std::vector<std::string>& args) {
+        std::string line = "Android: " + method;
+        for (const std::string& a : args) line += " " + a;
+        engine::Log::Info(line);
     }
 };
 
@@ -170,6 +202,7 @@ std::vector<std::string> SceneNames(const engine::Engine& e) {
 int RunGame(engine::Engine& e, const GameRunOptions& options) {
     if (!options.dataFolder.empty()) engine::Paths::SetPersistentDataPath(options.dataFolder);
     engine::Audio::SetBackend(std::make_unique<MusicLoggingAudioBackend>());
+    engine::Platform::SetBackend(std::make_unique<CallLoggingPlatformBackend>());
     e.sceneLoaded.AddListener([](const engine::SceneInfo& scene) { engine::Log::Info("Scene loaded: " + scene.name); });
     content::RegisterSampleContent();
     if (options.scene.empty() || e.SceneIndex(options.scene) < 0) {
@@ -216,6 +249,7 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
 
     const int64_t frames = FrameAt(options.seconds);
     size_t nextShot = 0;
+    size_t nextCall = 0;
     int failures = 0;
     for (int64_t frame = 0;; ++frame) {
         for (; nextShot < shots.size() && FrameAt(shots[nextShot].time) <= frame; ++nextShot) {
@@ -228,6 +262,13 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
             }
         }
         if (frame == frames) break;
+        // Calls in due in the next frame are posted before it, so its Platform phase delivers them.
+        for (; nextCall < options.android.size() &&
+               std::max<int64_t>(1, FrameAt(options.android[nextCall].time)) <= frame + 1;
+             ++nextCall) {
+            const AndroidCallIn& c = options.android[nextCall];
+            engine::Platform::PostCallIn(kAndroidObject, c.method, c.text);
+        }
         e.Step(1.0f / kFramesPerSecond);
     }
     e.RemoveSystem(&player);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AndroidScript.h"
 #include "app/PressScript.h"
 #include "engine/core/Engine.h"
 
@@ -28,9 +29,12 @@ struct ScreenShot {
 struct GameRunOptions {
     float seconds = 10;
     std::string scene = "Start";
-    // Without a script the run taps the start button ("StartBtn") at 2 s, when there is one.
+    // Without a script the run taps the start button ("StartBtn") at 8 s, when there is one (after
+    // the start-up loading screen has gone).
     std::optional<std::vector<ScriptPress>> script;
     std::vector<ScreenShot> shots;
+    // Calls in from the Android side, posted to the ad manager's object in their frames.
+    std::vector<AndroidCallIn> android;
     bool labels = false;  // captures write each placeholder sprite's object name on it
     // The screen in pixels, portrait when taller than wide; script points and captures are on it.
     int screenWidth = 1920;

@@ -31,8 +31,8 @@ std::string SceneList() {
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--shot T FILE]... [--data DIR]\n"
-                 "            [--labels] [--list] [--screen W H] [--help]\n"
+                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--android FILE] [--shot T FILE]...\n"
+                 "            [--data DIR] [--labels] [--list] [--screen W H] [--help]\n"
                  "\n"
                  "Runs the sample content headless in frames of 1/60 s and prints the log on standard error,\n"
                  "one line an entry: \"[<frame> <level>] <text>\", level info, warning or error (frame 0 is the\n"
@@ -41,7 +41,9 @@ void Usage(std::FILE* to) {
                  "  --seconds N     run round(60 x N) frames (default 10: 600 frames)\n"
                  "  --scene NAME    the first scene (default Start); the scenes: %s\n"
                  "  --script FILE   play the actions of FILE (below) instead of the tap on the start button\n"
-                 "                  at 2 s\n"
+                 "                  at 8 s\n"
+                 "  --android FILE  play the Android side: lines \"<seconds> <method> [text]\", each a call in\n"
+                 "                  to the ad manager's object; every call out is logged \"Android: <method>\"\n"
                  "  --shot T FILE   write the screen as a PNG (1920 x 1080 unless --screen) to FILE after the\n"
                  "                  frame of T seconds (at 0: the first scene as loaded; the folder must\n"
                  "                  exist); may be repeated\n"
@@ -132,6 +134,12 @@ int main(int argc, char** argv) {
         } else if (a == "--data" && hasValue) {
             options.dataFolder = argv[++i];
             if (options.dataFolder.empty()) return Fail("--data needs a folder");
+        } else if (a == "--android" && hasValue) {
+            const char* path = argv[++i];
+            std::ifstream file(path);
+            if (!file) return Fail(std::string("cannot read the Android script ") + path);
+            std::string error;
+            if (!app::ParseAndroidScript(file, options.android, error)) return Fail(std::string(path) + ": " + error);
         } else if (a == "--labels") {
             options.labels = true;
         } else if (a == "--shot" && i + 2 < argc) {
@@ -139,8 +147,8 @@ int main(int argc, char** argv) {
             if (!ParseSeconds(argv[++i], shot.time)) return Fail("--shot needs a time in seconds, 0 or more, then a file");
             shot.path = argv[++i];
             options.shots.push_back(shot);
-        } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--shot" || a == "--screen" ||
-                   a == "--data") {
+        } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--android" || a == "--shot" ||
+                   a == "--screen" || a == "--data") {
             return Fail(a + (a == "--shot"     ? " needs a time and a file"
                              : a == "--screen" ? " needs a width and a height"
                                                : " needs a value"));

@@ -23,6 +23,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/objects/DestroyByTime.h"
+#include "engine/ui/CanvasScaler.h"
+#include "services/MyADManager.h"
+#include "services/ads/LoadingAnim.h"
+#include "ui/progress/ProgressBarDisplay.h"
 #include "ui/scenes/BackBtnAction.h"
 #include "ui/scenes/MySceneLoader.h"
 #include "ui/start/StartSceneTemplate.h"
@@ -100,6 +104,40 @@ engine::GameObject* BuildStartButtonEffect() {
     return g;
 }
 
+// The ad manager of the run ("ADManager", the object the Android side calls, kept across loads) on a
+// canvas of its own above the start screen, with the start-up loading screen as its child: a later
+// visit of Start makes a second manager, which removes its object and so its loading screen with it.
+void BuildAdManager() {
+    engine::GameObject* root = engine::GameObject::CreateUI("ADManager");
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(900);
+    root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
+    engine::DontDestroyOnLoad(root);
+    root->AddComponent<MyADManager>()->aDType = MyADManager::ADType::Google;
+
+    engine::GameObject* screen = Picture("LoadingScreen", root->transform(), {0, 0}, {0, 0}, {120, 90, 170, 255});
+    FullScreen(screen);
+    auto* loading = screen->AddComponent<LoadingAnim>();
+    engine::GameObject* barObject = Picture("LoadingBar", screen->transform(), {0, -300}, {900, 40}, {70, 60, 100, 255});
+    barObject->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* bar = barObject->AddComponent<ProgressBar2>();
+    engine::GameObject* fill = Picture("LoadingFill", barObject->transform(), {0, 0}, {0, 0}, {250, 210, 90, 255});
+    FullScreen(fill);
+    auto* fillImage = fill->GetComponent<engine::Image>();
+    fillImage->SetRaycastTarget(false);
+    fillImage->SetType(engine::Image::ImageType::Filled);
+    fillImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fillImage->SetFillAmount(0);
+    auto* display = fill->AddComponent<ProgressBarDisplay>();
+    display->fill = fillImage;
+    bar->display = display;
+    engine::GameObject* text = engine::GameObject::CreateUI("LoadingPercent", screen->transform());
+    static_cast<engine::RectTransform*>(text->transform())->SetAnchoredPosition({0, -230});
+    auto* percent = text->AddComponent<engine::Text>();
+    percent->SetText("0%");
+    loading->progressBar = bar;
+    loading->valueTxt = percent;
+}
+
 // The first scene: the title pictures revealed by TitleDisplay and TitleDisplay2, the pulsing start
 // button, two grouped detail views and a glow behind the button, run by StartSceneTemplate, and the
 // back key's handler.
@@ -172,6 +210,7 @@ void BuildStartScene() {
     // The back key takes the channel's exit path (with no ad manager: the Android side's common page
     // at the first press of the run, its exit page afterwards).
     engine::GameObject::Create("BackKey")->AddComponent<BackBtnAction>()->backActionType = BackActionType::ExitGame;
+    BuildAdManager();
 }
 
 // The sound groups the sample scenes play, each with one placeholder clip.

@@ -1,6 +1,7 @@
 #include "services/MyADBannerManager.h"
 
 #include "engine/core/EventBus.h"
+#include "services/MyADManager.h"
 
 namespace {
 engine::Action<const MyADEvent&> Listener(MyADBannerManager* m) {
@@ -12,6 +13,16 @@ int MyADBannerManager::GetBannerWithOtherHeight() const {
     if (!IsBannerShowing || BannerHeight == 0) return 0;
     return BannerHeight + 15;
 }
+
+int MyADBannerManager::GetBannerHeight() const { return IsBannerShowing ? BannerHeight : 0; }
+
+void MyADBannerManager::SetBannerHeight(int value) {
+    if (value == 0 && BannerHeight > 0) return;
+    BannerHeight = value;
+    MyADEvent::UpdateHeight();
+}
+
+void MyADBannerManager::Show() { MyADManager::StaticShowBanner(); }
 
 void MyADBannerManager::OnADEvent(const MyADEvent& event) {
     if (event.EventName == "ShowBanner")

@@ -17,8 +17,16 @@ public:
 
     // 0 while no banner shows or its height is unknown, else the height plus 15.
     int GetBannerWithOtherHeight() const;
+    // The height while a banner shows, else 0.
+    int GetBannerHeight() const;
+    // Stores the height and sends "UpdateHeight", except a 0 while a height is known (kept silently).
+    void SetBannerHeight(int value);
+    void ShowBanner() { IsBannerShowing = true; }
+    void HideBanner() { IsBannerShowing = false; }
+    // Asks the ad manager for the banner, by the channel's rule.
+    void Show();
 
-    void OnADEvent(const MyADEvent& event);
+    virtual void OnADEvent(const MyADEvent& event);
 
 protected:
     void Start() override;

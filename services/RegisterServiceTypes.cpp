@@ -5,12 +5,14 @@
 #include "services/ExitWithRecommendedGame_HonorOverseas.h"
 #include "services/MyADBannerManager.h"
 #include "services/MyADManager.h"
+#include "services/MyADSlitLine.h"
+#include "services/ads/LoadingAnim.h"
 
 namespace services {
 
 void RegisterTypes() {
     engine::RegisterComponentTypes<ExitWithRecommendedGame, ExitWithRecommendedGame_HonorOverseas, MyADBannerManager,
-                                   MyADManager>();
+                                   MyADManager, MyADSlitLine, LoadingAnim>();
 }
 
 }  // namespace services

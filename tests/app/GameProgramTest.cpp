@@ -110,13 +110,13 @@ TEST(GameProgram, ListPrintsTheScenesItCanPlayOneALine) {
 
 TEST(GameProgram, ARunPrintsItsFramesAndKeepsItsFilesInItsAppFolder) {
     testsupport::TempFolder folder("game-program");
-    // Two seconds: the default tap on the start button in the last frame, 120.
-    Outcome o = RunGameProgram(folder.path(), {"--seconds", "2", "--shot", "2", "end.png"});
+    // Eight seconds: the default tap on the start button in the last frame, 480.
+    Outcome o = RunGameProgram(folder.path(), {"--seconds", "8", "--shot", "8", "end.png"});
     EXPECT_EQ(o.status, 0) << o.err;
-    for (const char* line : {"[0 info] Scene loaded: Start\n", "[120 info] Press at 960,290\n",
-                             "[120 info] Stopped after 120 frames\n"})
+    for (const char* line : {"[0 info] Scene loaded: Start\n", "[480 info] Press at 960,290\n",
+                             "[480 info] Stopped after 480 frames\n"})
         EXPECT_TRUE(Has(o.err, line)) << line << "\n" << o.err;
-    EXPECT_TRUE(Has(o.err, "[120 info] Screen captured: " + (folder / "end.png").string())) << o.err;
+    EXPECT_TRUE(Has(o.err, "[480 info] Screen captured: " + (folder / "end.png").string())) << o.err;
     EXPECT_TRUE(std::filesystem::exists(folder / "end.png"));
     EXPECT_TRUE(std::filesystem::exists(folder / "appdata" / "data" / "PlayerPrefs.sqlite"));
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AndroidScript.h"
 #include "app/GameRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,10 @@
 #include "engine/platform/RecordingPlatformBackend.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "services/MyADManager.h"
+#include "services/ads/LoadingAnim.h"
 #include "tests/support/TempFolder.h"
 #include "progress/map/MapButtonItem.h"
 #include "progress/map/MapCtrl.h"
@@ -79,6 +84,15 @@ std::vector<std::string> AndroidAdCalls() {
     return methods;
 }
 
+std::vector<app::AndroidCallIn> AndroidScriptFile(const std::string& name) {
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/content/scripts/" + name);
+    EXPECT_TRUE(file.good()) << name;
+    std::vector<app::AndroidCallIn> calls;
+    std::string error;
+    EXPECT_TRUE(app::ParseAndroidScript(file, calls, error)) << error;
+    return calls;
+}
+
 class GameRoad : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -94,10 +108,10 @@ protected:
     testsupport::TempFolder folder{"game-road"};
 };
 
-TEST_F(GameRoad, EightSecondsFromTheStartScreenToTheMap) {
+TEST_F(GameRoad, FourteenSecondsFromTheStartScreenToTheMap) {
     TestEngine t;
     app::GameRunOptions options;
-    options.seconds = 8;
+    options.seconds = 14;
     EXPECT_EQ(app::RunGame(t.engine(), options), 0);
     EXPECT_EQ(t.engine().activeScene().name, "Map");
 
@@ -112,12 +126,14 @@ TEST_F(GameRoad, EightSecondsFromTheStartScreenToTheMap) {
         {"Music playing: StartBGM", 0.1f, 0.14f},
         {"play sound:开屏按钮", 0.1f, 0.14f},  // the titles
         {"play sound:chuxian", 1.5f, 1.54f},   // the detail views
-        {"Press at 960,290", 2.0f, 2.02f},     // the start button
-        {"play sound:琴", 2.0f, 2.05f},
-        {"Scene loaded: Loading", 3.5f + 1.0f, 3.5f + 1.1f},  // after 1.5 s and the 1 s fade to black
-        {"Scene loaded: Map", 5.0f, 7.0f},
-        {"Map scene active", 5.0f, 7.0f},
-        {"Stopped after 480 frames", 7.99f, 8.01f},
+        {"loadinganim finish", 7.0f, 7.02f},   // the start-up loading bar, no opening ad
+        {"Press at 960,290", 8.0f, 8.02f},     // the start button, after the loading screen's fade
+        {"play sound:琴", 8.0f, 8.05f},
+        {"Android: ShowBanner", 8.0f, 8.05f},  // 1 s after the loading ended
+        {"Scene loaded: Loading", 9.5f + 1.0f, 9.5f + 1.1f},  // after 1.5 s and the 1 s fade to black
+        {"Scene loaded: Map", 11.0f, 13.0f},
+        {"Map scene active", 11.0f, 13.0f},
+        {"Stopped after 840 frames", 13.99f, 14.01f},
     };
     int64_t last = -1;
     for (const Step& s : road) {
@@ -138,11 +154,11 @@ TEST_F(GameRoad, AScriptReplacesTheDefaultPress) {
         const char* endScene;
     };
     for (const Row& r : {Row{{}, "Start"},                     // no press at all
-                         Row{{{1.0f, {100, 100}}}, "Start"},   // beside the button
-                         Row{{{0.5f, {960, 290}}}, "Map"}}) {  // on it, earlier
+                         Row{{{7.6f, {100, 100}}}, "Start"},   // beside the button
+                         Row{{{7.6f, {960, 290}}}, "Map"}}) {  // on it, earlier (the loading screen gone)
         TestEngine t;
         app::GameRunOptions options;
-        options.seconds = 7;
+        options.seconds = 13.5f;
         options.script = r.presses;
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         EXPECT_EQ(t.engine().activeScene().name, r.endScene) << r.presses.size();
@@ -178,9 +194,9 @@ TEST_F(GameRoad, ShotsWriteTheScreenAsPngAndMissedOnesFailTheRun) {
     {
         TestEngine t;
         app::GameRunOptions options;
-        options.seconds = 1;
+        options.seconds = 8;
         options.script = std::vector<app::ScriptPress>{};
-        options.shots = {{0.5f, (dir / "start.png").string()}};
+        options.shots = {{7.6f, (dir / "start.png").string()}};  // the loading screen gone
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         Png::DecodeResult picture = Png::Load(dir / "start.png");
         ASSERT_TRUE(picture) << picture.error;
@@ -261,17 +277,17 @@ TEST_F(GameRoad, RunsAreWholeFramesAndTimesFallOnRoundedFrames) {
         EXPECT_TRUE(t.LogContains("Stopped after " + std::to_string(r.frames) + " frames")) << r.seconds;
     }
 
-    // Two seconds: the default tap on the start button is made on the last frame, 120, and captures at
-    // the start and at exactly the end are both taken.
+    // Eight seconds: the default tap on the start button is made on the last frame, 480, and captures
+    // at the start and at exactly the end are both taken.
     TestEngine t;
     app::GameRunOptions options;
-    options.seconds = 2;
-    options.shots = {{2.0f, (folder / "end.png").string()}, {0, (folder / "first.png").string()}};
+    options.seconds = 8;
+    options.shots = {{8.0f, (folder / "end.png").string()}, {0, (folder / "first.png").string()}};
     EXPECT_EQ(app::RunGame(t.engine(), options), 0);
     EXPECT_EQ(FramesInOrder({"Scene loaded: Start", "Screen captured: " + (folder / "first.png").string(),
                              "Press at 960,290", "Screen captured: " + (folder / "end.png").string(),
-                             "Stopped after 120 frames"}),
-              (std::vector<int64_t>{0, 0, 120, 120, 120}));
+                             "Stopped after 480 frames"}),
+              (std::vector<int64_t>{0, 0, 480, 480, 480}));
     EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
     EXPECT_TRUE(Png::Load(folder / "first.png"));
     EXPECT_TRUE(Png::Load(folder / "end.png"));
@@ -281,21 +297,21 @@ TEST_F(GameRoad, RunsAreWholeFramesAndTimesFallOnRoundedFrames) {
 
 TEST_F(GameRoad, ActionsOfOneFrameAreMadeInItInFileOrder) {
     // Down and move in one frame: the frame reads the pointer where the last line left it, so only
-    // the first script presses the start button (at 960 290).
+    // the first script presses the start button (at 960 290), once the loading screen has gone.
     struct Row {
         const char* script;
         size_t startButtonSounds;
     };
-    for (Row r : {Row{"1.0 down 100 100\n1.0 move 960 290\n1.0 back\n1.2 up\n", 1},
-                  Row{"1.0 down 960 290\n1.0 move 100 100\n1.0 back\n1.2 up\n", 0}}) {
+    for (Row r : {Row{"7.6 down 100 100\n7.6 move 960 290\n7.6 back\n7.8 up\n", 1},
+                  Row{"7.6 down 960 290\n7.6 move 100 100\n7.6 back\n7.8 up\n", 0}}) {
         GameSceneRunManager::ResetForTests();
         TestEngine t;
         app::GameRunOptions options;
-        options.seconds = 2;
+        options.seconds = 8;
         options.script = Script(r.script);
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         EXPECT_EQ(FramesInOrder({"Pointer down at", "Back key pressed", "Vexta ShowCommon", "Pointer up"}),
-                  (std::vector<int64_t>{60, 60, 60, 72}))
+                  (std::vector<int64_t>{456, 456, 456, 468}))
             << r.script;
         EXPECT_EQ(t.LogCount("play sound:琴"), r.startButtonSounds) << r.script;
     }
@@ -328,8 +344,76 @@ TEST_F(GameRoad, TheBackKeyOnTheMapLeadsToTheStartScreen) {
     EXPECT_EQ(frames[1], 60);
     EXPECT_EQ(frames[5], 420);
     EXPECT_EQ(frames.back(), 420);  // the first exit press of the run, on the start screen
-    EXPECT_EQ(AndroidAdCalls(), (std::vector<std::string>{"ShowCommon"}));
+    // The start screen's ad manager shows the banner when the loader has brought it in.
+    EXPECT_EQ(AndroidAdCalls(), (std::vector<std::string>{"ShowBanner", "ShowCommon"}));
     EXPECT_EQ(t.engine().activeScene().name, "Start");
+}
+
+TEST_F(GameRoad, ASecondVisitOfTheStartScreenHasNoLoadingScreenAndItsStartTapWorks) {
+    TestEngine t;
+    app::GameRunOptions options;
+    // Back at 15 s, once the loader has settled on the map; the second start tap comes 4 s after the
+    // start screen is back, well before a second loading screen would have gone.
+    options.seconds = 27;
+    options.script = Script("8.0 960 290\n15.0 back\n21.0 960 290\n");
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+    for (int64_t frame : FramesInOrder({"Scene loaded: Map", "Back key pressed", "Scene loaded: Start",
+                                        "Press at 960,290", "play sound:琴", "Scene loaded: Map"}))
+        EXPECT_GT(frame, 0);
+    EXPECT_EQ(t.LogCount("play sound:琴"), 2u);
+    EXPECT_EQ(t.engine().activeScene().name, "Map");
+    // The second visit's manager removed its object and its loading screen with it: one of each is
+    // left, the first, long finished.
+    EXPECT_EQ(t.LogCount("loadinganim finish"), 1u);
+    EXPECT_EQ(t.engine().FindObjectsOfType<MyADManager>(true).size(), 1u);
+    const std::vector<LoadingAnim*> screens = t.engine().FindObjectsOfType<LoadingAnim>(true);
+    ASSERT_EQ(screens.size(), 1u);
+    auto* group = screens[0]->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha(), 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts());
+    EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+}
+
+TEST_F(GameRoad, TheOpenAdScriptStopsTheBarAtThirtyPercentAndTheBannerFollowsTheAd) {
+    TestEngine t;
+    app::GameRunOptions options;
+    options.seconds = 7;
+    options.script = std::vector<app::ScriptPress>{};
+    options.android = AndroidScriptFile("openad.txt");
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+    const std::vector<int64_t> frames = FramesInOrder({"Vexta执行 onOpenSuccess", "Android: showOpen",
+                                                       "Vexta执行 onOpenEnd", "Android: ShowBanner"});
+    EXPECT_EQ(frames[0], 60);
+    EXPECT_GE(frames[1], 126);  // the first frame past 2.1 s
+    EXPECT_LE(frames[1], 128);
+    EXPECT_EQ(frames[2], 300);
+    EXPECT_EQ(frames[3], 360);  // 1 s after the ad's end
+    EXPECT_EQ(t.LogCount("Android: showOpen"), 1u);
+    EXPECT_EQ(t.LogCount("Android: ShowBanner"), 1u);
+    EXPECT_EQ(t.LogCount("loadinganim finish"), 0u);  // the bar never ran out
+    GameObject* percent = GameObject::Find("LoadingPercent");
+    ASSERT_NE(percent, nullptr);
+    EXPECT_EQ(percent->GetComponent<Text>()->text(), "30%");
+    EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+}
+
+TEST_F(GameRoad, AndroidScriptsAreReadLineByLine) {
+    std::istringstream good("# answers\n\n 2.5 SetHuaWeiPara a|b c\r\n1 onOpenSuccess\n");
+    std::vector<app::AndroidCallIn> calls;
+    std::string error;
+    ASSERT_TRUE(app::ParseAndroidScript(good, calls, error)) << error;
+    ASSERT_EQ(calls.size(), 2u);  // in time order
+    EXPECT_EQ(calls[0].method, "onOpenSuccess");
+    EXPECT_EQ(calls[0].text, "");
+    EXPECT_FLOAT_EQ(calls[1].time, 2.5f);
+    EXPECT_EQ(calls[1].method, "SetHuaWeiPara");
+    EXPECT_EQ(calls[1].text, "a|b c");  // the rest of the line
+    for (const char* bad : {"1\n", "x onOpenEnd\n", "-1 onOpenEnd\n", "# x\nnan onOpenEnd\n", "inf a\n"}) {
+        std::istringstream in(bad);
+        EXPECT_FALSE(app::ParseAndroidScript(in, calls, error)) << bad;
+        EXPECT_EQ(error.rfind("line ", 0), 0u) << bad << " -> " << error;
+    }
 }
 
 // Every sample scene played from its script under content/scripts/ reaches its end: the lines of each
@@ -343,7 +427,7 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         std::vector<std::string> lines;  // in this order
     };
     const std::vector<Row> rows = {
-        {"Start", "starttomap.txt", 8,
+        {"Start", "starttomap.txt", 14,
          {"Start scene active", "Press at 960,290", "play sound:琴", "Scene loaded: Loading", "Scene loaded: Map",
           "Map scene active"}},
         {"Start", "startback.txt", 4,
@@ -386,7 +470,7 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:huanyifu", "Press at 1310,840", "play sound:click_btn", "play sound:小成功", "Press at 610,540",
           "play sound:click_btn", "Press at 1610,890", "Press at 1740,400", "touch", "Press at 1610,290", "touch",
           "Press at 1610,890", "Press at 200,150", "unTouch"}},
-        {"Start", "level1.txt", 100,
+        {"Start", "level1.txt", 106,
          {"Scene loaded: Map", "play sound:dianji", "play sound:lets go", "Scene loaded: LV1", "TiJianPlace: done",
           "Scene loaded: LV5", "ZhaoXiangPlace: done", "Scene loaded: LV2", "JianShenPlace: done",
           "Scene loaded: LV3", "CanTingPlace: done", "play sound:成功通关", "Scene loaded: Map", "play sound:升级",
@@ -483,7 +567,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
         TestEngine t;
         app::GameRunOptions options;
         options.dataFolder = data;
-        options.seconds = 100;
+        options.seconds = 106;
         options.script = ScriptFile("level1.txt");
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         const std::vector<int64_t> frames =
@@ -503,7 +587,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
     TestEngine t;
     app::GameRunOptions options;
     options.dataFolder = data;
-    options.seconds = 9;  // the default tap on the start button, then the map
+    options.seconds = 15;  // the default tap on the start button (after the loading screen), then the map
     EXPECT_EQ(app::RunGame(t.engine(), options), 0);
     EXPECT_EQ(t.engine().activeScene().name, "Map");
     MapCtrl* map = MapCtrl::Instance();

@@ -176,6 +176,8 @@ TEST(MyLanguageSelectPack, StoresTheDerivedLanguageUnlessOnHonorOverseasOrAlread
         PlayerPrefs::DeleteAll();
         if (c.stored) PlayerPrefs::SetInt("MyAppLanguage", 0);
         if (c.adManager) f.AddAdManager(c.channel);
+        // The ad manager stores a language of its own on HonorHaiWai; what is checked here is the pack's.
+        if (!c.stored) PlayerPrefs::DeleteKey("MyAppLanguage");
         Platform::Recorder()->SetSystemLanguage("ChineseSimplified");
         GameObject* view = nullptr;
         Button *show = nullptr, *close = nullptr;

@@ -117,6 +117,7 @@ TEST(MyADManager, SceneLoadHooksOnTheHonorChannels) {
         AdFixture f;
         MyADManager* m = f.Add(channel);
         f.At(40);
+        f.calls().ClearCalls();  // the channel's start requests
         MyADManager::OnSceneLoadStart();
         EXPECT_EQ(f.Methods(), (std::vector<std::string>{"HideBanner"}));  // no interstitial
         EXPECT_TRUE(f.t->LogContains("OnSceneLoadStart:Start"));

@@ -3,16 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/JavaClass.h"
 #include "services/ExitWithRecommendedGame.h"
 #include "services/ExitWithRecommendedGame_HonorOverseas.h"
 #include "services/MyADManager.h"
+#include "services/bridge/AndroidBridge.h"
 #include "ui/scenes/GameSceneRunManager.h"
 #include "ui/scenes/MySceneLoader.h"
 
 namespace {
-const char* const kAndroidClass = "com.vexta.androidplugin.ADManager";
-
 template <class Dialog>
 void ShowExitDialog(const char* what) {
     if (engine::Time::timeScale() <= 0.1f) return;
@@ -42,13 +40,12 @@ void BackBtnAction::Exit() {
         ShowExitDialog<ExitWithRecommendedGame_HonorOverseas>("ExitWithRecommendedGame_HonorOverseas");
         return;
     }
-    engine::JavaClass android(kAndroidClass);
     if (GameSceneRunManager::IsFirstClickExitBtn) {
         GameSceneRunManager::IsFirstClickExitBtn = false;
         engine::Log::Info("Vexta ShowCommon");
-        android.CallStatic("ShowCommon");
+        AndroidBridge::Call(AndroidBridge::Out::ShowCommon);
     } else {
         engine::Log::Info("Vexta ShowExit");
-        android.CallStatic("ShowExit");
+        AndroidBridge::Call(AndroidBridge::Out::ShowExit);
     }
 }
