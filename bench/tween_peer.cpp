@@ -52,7 +52,9 @@ struct EngineWork {
         }
         engine.Step(kFrame);  // every tween starts (takes its start value) in the first pass
     }
-    void Pass() { tween_detail::TweenManager::Get().Tick(Phase::Tweens); }
+    // Out of line so that an instruction count (valgrind --tool=callgrind --toggle-collect=...Pass)
+    // takes the measured passes alone.
+    [[gnu::noinline]] void Pass() { tween_detail::TweenManager::Get().Tick(Phase::Tweens); }
 };
 
 void BM_EnginePass(benchmark::State& s) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+using tween_detail::Extra;
 using tween_detail::Record;
 using tween_detail::TweenManager;
 
@@ -145,29 +146,37 @@ void TweenHandle::Goto(float time, bool andPlay) {
 
 // ---------------------------------------------------------------- options
 
+// A change of ease or of the update callback takes the tween off the straight step until its next
+// full step has looked at it again.
 void TweenHandle::DoSetEase(Ease e, float overshoot) {
     if (Record* r = Live()) {
+        Extra& x = TweenManager::Current()->Cold(*r);
         r->ease = e;
         r->overshoot = overshoot;
         r->customEase = false;
-        r->curve.reset();
-        r->easeFn = nullptr;
+        r->straight = false;
+        x.curve.reset();
+        x.easeFn = nullptr;
     }
 }
 
 void TweenHandle::DoSetCurve(std::shared_ptr<const AnimationCurve> c) {
     if (Record* r = Live()) {
-        r->curve = std::move(c);
-        r->easeFn = nullptr;
-        r->customEase = r->curve != nullptr;
+        Extra& x = TweenManager::Current()->Cold(*r);
+        x.curve = std::move(c);
+        x.easeFn = nullptr;
+        r->customEase = x.curve != nullptr;
+        r->straight = false;
     }
 }
 
 void TweenHandle::DoSetEaseFunction(std::function<float(float)> f) {
     if (Record* r = Live()) {
-        r->curve.reset();
-        r->easeFn = std::move(f);
-        r->customEase = static_cast<bool>(r->easeFn);
+        Extra& x = TweenManager::Current()->Cold(*r);
+        x.curve.reset();
+        x.easeFn = std::move(f);
+        r->customEase = static_cast<bool>(x.easeFn);
+        r->straight = false;
     }
 }
 
@@ -199,13 +208,18 @@ void TweenHandle::DoFrom(bool relative) {
 }
 
 void TweenHandle::DoSetId(std::string id) {
-    if (Record* r = Live()) r->id = std::move(id);
+    if (Record* r = Live()) {
+        Extra& x = TweenManager::Current()->Cold(*r);
+        x.id = std::move(id);
+        r->hasId = !x.id.empty();
+    }
 }
 
 void TweenHandle::DoSetTarget(const Object* target) {
     if (Record* r = Live()) {
         // A shortcut's target is the object it writes to: only sequences and custom tweens take one.
-        if (!r->isSequence && !r->customGet && !r->customSet) {
+        const Extra& x = TweenManager::Current()->Cold(*r);
+        if (!r->isSequence && !x.customGet && !x.customSet) {
             Log::Warning("Tween: SetTarget ignored, a shortcut tween keeps the object it animates");
             return;
         }
@@ -221,13 +235,17 @@ void TweenHandle::DoSetAutoKill(bool autoKill) {
 void TweenHandle::DoSetCallback(CallbackSlot slot, std::function<void()> fn) {
     Record* r = Live();
     if (!r) return;
+    Extra& x = TweenManager::Current()->Cold(*r);
     switch (slot) {
-        case CallbackSlot::Start: r->onStart = std::move(fn); break;
-        case CallbackSlot::Update: r->onUpdate = std::move(fn); break;
-        case CallbackSlot::StepComplete: r->onStepComplete = std::move(fn); break;
-        case CallbackSlot::Complete: r->onComplete = std::move(fn); break;
-        case CallbackSlot::Kill: r->onKill = std::move(fn); break;
-        case CallbackSlot::End: r->onEnd = std::move(fn); break;
+        case CallbackSlot::Start: x.onStart = std::move(fn); break;
+        case CallbackSlot::Update:
+            x.onUpdate = std::move(fn);
+            r->straight = false;
+            break;
+        case CallbackSlot::StepComplete: x.onStepComplete = std::move(fn); break;
+        case CallbackSlot::Complete: x.onComplete = std::move(fn); break;
+        case CallbackSlot::Kill: x.onKill = std::move(fn); break;
+        case CallbackSlot::End: x.onEnd = std::move(fn); break;
     }
 }
 

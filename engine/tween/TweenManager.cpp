@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
+#include <typeinfo>
+
+#include "engine/core/Transform.h"
+#include "engine/tween/EaseFunctions.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace tween_detail {
@@ -53,11 +60,6 @@ using detail::Guarded;
 
 TweenManager* TweenManager::instance_ = nullptr;
 
-bool TweenManager::Gone::operator()(uint32_t slot) const {
-    const Record& r = *(*pool)[slot];
-    return !r.alive || r.nested;
-}
-
 TweenManager::TweenManager() {
     instance_ = this;
     Engine::Get().AddSystem(Phase::Tweens, this);
@@ -83,10 +85,11 @@ uint32_t TweenManager::Allocate() {
         slot = free_.back();
         free_.pop_back();
     } else {
-        slot = static_cast<uint32_t>(pool_.size());
-        pool_.push_back(std::make_unique<Record>());
+        slot = count_;
+        if ((slot >> kBlockShift) >= blocks_.size()) blocks_.push_back(std::make_unique<Block>());
+        ++count_;
     }
-    Record& r = *pool_[slot];
+    Record& r = At(slot);
     r.serial = NextSerial();
     r.slot = slot;
     r.alive = true;
@@ -96,24 +99,31 @@ uint32_t TweenManager::Allocate() {
 
 std::pair<Tween, Record*> TweenManager::Create(const Object* target, const Accessor& acc, Shape shape, float duration) {
     uint32_t slot = Allocate();
-    Record& r = *pool_[slot];
+    Record& r = At(slot);
+    r.acc = &acc;
+    r.op = acc.op;
     if (target) {
         r.target = target->Id();
         r.hasTarget = true;
+        // Positions go through a setter that a RectTransform overrides: only a plain Transform's is
+        // written straight.
+        if ((r.op == TargetOp::LocalPosition || r.op == TargetOp::Position) && typeid(*target) != typeid(Transform))
+            r.op = TargetOp::Generic;
+    } else if (r.op != TargetOp::Custom) {
+        r.op = TargetOp::Generic;
     }
-    r.acc = acc;
     r.shape = shape;
     r.duration = (duration > 0 && std::isfinite(duration)) ? duration : 0;
-    active_.Add(slot);
+    active_.Add(&r);
     return {Tween(slot + 1, r.serial), &r};
 }
 
 Sequence TweenManager::CreateSequence() {
     uint32_t slot = Allocate();
-    Record& r = *pool_[slot];
+    Record& r = At(slot);
     r.isSequence = true;
     r.ease = Ease::Linear;
-    active_.Add(slot);
+    active_.Add(&r);
     return Sequence(slot + 1, r.serial);
 }
 
@@ -142,17 +152,21 @@ void TweenManager::Compact() {
         active_.Compact();
         recycling_.swap(dead_);
         for (uint32_t slot : recycling_) {
-            Record& r = *pool_[slot];
-            auto points = std::move(r.points);
-            auto lengths = std::move(r.lengths);
-            auto entries = std::move(r.entries);
-            points.clear();
-            lengths.clear();
-            entries.clear();
+            Record& r = At(slot);
+            Extra& x = Cold(r);
             r = Record{};
-            r.points = std::move(points);
-            r.lengths = std::move(lengths);
-            r.entries = std::move(entries);
+            {
+                // The old callbacks die last, on a clean slot (their captures may end further tweens);
+                // the vectors keep their memory for the next tween in this slot.
+                Extra old = std::move(x);
+                x = Extra{};
+                x.points = std::move(old.points);
+                x.lengths = std::move(old.lengths);
+                x.entries = std::move(old.entries);
+                x.points.clear();
+                x.lengths.clear();
+                x.entries.clear();
+            }
             free_.push_back(slot);
         }
         recycling_.clear();
@@ -166,12 +180,85 @@ void TweenManager::Tick(Phase) {
     const float scaled = engine.deltaTime();
     const float unscaled = engine.unscaledDeltaTime();
     // Tweens made during the pass (appended) run from the next pass.
-    active_.Pass([&](uint32_t slot) {
-        Record& r = *pool_[slot];
-        if (r.paused || r.complete) return;
-        Advance(r, (r.unscaled ? unscaled : scaled) * r.timeScale);
+    active_.Pass([&](Record* p) {
+        Record& r = *p;
+        if (r.paused | r.complete) return;
+        const float dt = (r.unscaled ? unscaled : scaled) * r.timeScale;
+        if (r.straight && StepStraight(r, dt)) [[likely]]
+            return;
+        Advance(r, dt);
+        if (r.alive) r.straight = StraightEligible(r);
     });
     if (!active_.InPass()) Compact();
+}
+
+// The common case after its first full step: a started lerp (move, scale, Euler rotation, fade,
+// colour...) with a built-in ease, no update callback and nothing left of its delay. Any change of
+// those (a new ease, an update callback, a restart) clears `straight` until the next full step.
+bool TweenManager::StraightEligible(const Record& r) {
+    return r.alive && !r.nested && r.started && !r.isSequence && !r.customEase && r.hasTarget &&
+           (r.shape == Shape::Lerp || r.shape == Shape::Euler) && r.op != TargetOp::Custom && r.duration > 0 &&
+           !(r.delayElapsed < r.delay) && !Cold(r).onUpdate;
+}
+
+// The straight step of an eligible tween that stays within its current loop: the same arithmetic
+// as the full step (Advance, Seek, ApplyAt, ApplyValue), with one target lookup and no callback.
+// False, with nothing changed, when the step needs the full path (a loop end, a lost target).
+[[gnu::always_inline]] inline bool TweenManager::StepStraight(Record& r, float dt) {
+    if (!(dt >= 0)) dt = 0;
+    const float d = r.duration;
+    const float pos = r.pos + dt;
+    if (!(pos < d)) return false;
+    Object* o = ObjectRegistry::Resolve(r.target);
+    if (!o) return false;
+    r.pos = pos;
+    float t = Clamp01(pos / d);
+    if (r.loopType == LoopType::Yoyo && (r.loop & 1)) t = 1 - t;
+    const float e = ease_detail::Evaluate(r.ease, t, r.overshoot);
+    const float k = (r.loopType == LoopType::Incremental ? static_cast<float>(r.loop) : 0.0f) + e;
+    const float* s = r.startV;
+    const float* c = r.changeV;
+    switch (r.op) {
+        case TargetOp::LocalPosition:
+            static_cast<Transform*>(o)->Transform::SetLocalPosition({s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k});
+            return true;
+        case TargetOp::Position: {
+            auto* tr = static_cast<Transform*>(o);
+            const Vector3 p{s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k};
+            if (tr->parent())
+                tr->SetPosition(p);
+            else
+                tr->Transform::SetLocalPosition(p);
+            return true;
+        }
+        case TargetOp::LocalScale:
+            static_cast<Transform*>(o)->SetLocalScale({s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k});
+            return true;
+        case TargetOp::LocalEuler:
+            static_cast<Transform*>(o)->SetLocalEulerAngles({s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k});
+            return true;
+        case TargetOp::Anchored:
+            static_cast<RectTransform*>(o)->SetAnchoredPosition({s[0] + c[0] * k, s[1] + c[1] * k});
+            return true;
+        case TargetOp::GroupAlpha:
+            static_cast<CanvasGroup*>(o)->SetAlpha(s[0] + c[0] * k);
+            return true;
+        case TargetOp::GraphicAlpha: {
+            auto* g = static_cast<Graphic*>(o);
+            Color col = g->color();
+            col.a = s[0] + c[0] * k;
+            g->SetColor(col);
+            return true;
+        }
+        case TargetOp::Generic:
+        case TargetOp::Custom:
+            break;
+    }
+    float v[4] = {};
+    const int n = r.acc->components;
+    for (int i = 0; i < n; ++i) v[i] = s[i] + c[i] * k;
+    r.acc->set(Cold(r), o, v);
+    return true;
 }
 
 void TweenManager::Advance(Record& r, float dt) {
@@ -223,16 +310,17 @@ void TweenManager::Advance(Record& r, float dt) {
 void TweenManager::Start(Record& r, bool fire) {
     r.started = true;
     Object* target = TargetObject(r);
+    Extra& x = Cold(r);
     float cur[4] = {};
-    if (r.acc.get) r.acc.get(r, target, cur);
-    const int n = r.acc.components;
+    if (r.acc && r.acc->get) r.acc->get(x, target, cur);
+    const int n = r.acc ? r.acc->components : 0;
     switch (r.shape) {
         case Shape::Lerp:
         case Shape::Jump:
             if (!r.fromApplied)
                 for (int i = 0; i < n; ++i) {
                     r.startV[i] = cur[i];
-                    r.endV[i] = r.relative ? cur[i] + r.inputV[i] : r.inputV[i];
+                    x.endV[i] = r.relative ? cur[i] + x.inputV[i] : x.inputV[i];
                 }
             break;
         case Shape::Euler:
@@ -240,19 +328,19 @@ void TweenManager::Start(Record& r, bool fire) {
                 for (int i = 0; i < n; ++i) {
                     r.startV[i] = cur[i];
                     if (r.relative || r.rotateMode == RotateMode::Add)
-                        r.endV[i] = cur[i] + r.inputV[i];
+                        x.endV[i] = cur[i] + x.inputV[i];
                     else if (r.rotateMode == RotateMode::Fast)
-                        r.endV[i] = cur[i] + Mathf::DeltaAngle(cur[i], r.inputV[i]);
+                        x.endV[i] = cur[i] + Mathf::DeltaAngle(cur[i], x.inputV[i]);
                     else
-                        r.endV[i] = r.inputV[i];
+                        x.endV[i] = x.inputV[i];
                 }
             break;
         case Shape::Slerp:
             if (!r.fromApplied) {
                 for (int i = 0; i < 4; ++i) r.startV[i] = cur[i];
-                Quaternion end = ToQuaternion(r.inputV);
+                Quaternion end = ToQuaternion(x.inputV);
                 if (r.relative) end = ToQuaternion(cur) * end;
-                FromQuaternion(end.Normalized(), r.endV);
+                FromQuaternion(end.Normalized(), x.endV);
             }
             break;
         case Shape::Punch:
@@ -267,23 +355,24 @@ void TweenManager::Start(Record& r, bool fire) {
             PreparePath(r);
             break;
     }
-    for (int i = 0; i < 4; ++i) r.changeV[i] = r.endV[i] - r.startV[i];
+    for (int i = 0; i < 4; ++i) r.changeV[i] = x.endV[i] - r.startV[i];
     if (fire && !r.startFired) {
         r.startFired = true;
-        Fire(r, &Record::onStart);
+        Fire(r, &Extra::onStart);
     }
 }
 
 float TweenManager::Eased(const Record& r, float t) const {
     t = Clamp01(t);
-    if (!r.customEase) return EvaluateEase(r.ease, t, r.overshoot);
-    if (r.easeFn) {
+    if (!r.customEase) return ease_detail::Evaluate(r.ease, t, r.overshoot);
+    const Extra& x = Cold(r);
+    if (x.easeFn) {
         float v = t;
-        Guarded("tween ease", [&] { v = r.easeFn(t); });
+        Guarded("tween ease", [&] { v = x.easeFn(t); });
         return v;
     }
-    if (r.curve) return r.curve->Evaluate(t);
-    return EvaluateEase(r.ease, t, r.overshoot);
+    if (x.curve) return x.curve->Evaluate(t);
+    return ease_detail::Evaluate(r.ease, t, r.overshoot);
 }
 
 void TweenManager::ApplyAt(Record& r, int loop, float pos, bool fire) {
@@ -303,14 +392,15 @@ void TweenManager::ApplyAt(Record& r, int loop, float pos, bool fire) {
     float t = d > 0 ? Clamp01(pos / d) : 1;
     if (r.loopType == LoopType::Yoyo && (loop & 1)) t = 1 - t;
     ApplyValue(r, loop, Eased(r, t));
-    if (fire && r.alive) Fire(r, &Record::onUpdate);
+    if (fire && r.alive) Fire(r, &Extra::onUpdate);
 }
 
 void TweenManager::ApplyValue(Record& r, int loop, float e) {
     Object* target = TargetObject(r);
     if (r.hasTarget && !target) return;
+    Extra& x = Cold(r);
     float v[4] = {};
-    const int n = r.acc.components;
+    const int n = r.acc ? r.acc->components : 0;
     const float inc = r.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
     switch (r.shape) {
         case Shape::Lerp:
@@ -319,24 +409,24 @@ void TweenManager::ApplyValue(Record& r, int loop, float e) {
             break;
         case Shape::Jump: {
             for (int i = 0; i < n; ++i) v[i] = r.startV[i] + r.changeV[i] * (inc + e);
-            if (n > 1) v[1] += r.param[0] * JumpArc(e, r.param[1]);
+            if (n > 1) v[1] += x.param[0] * JumpArc(e, x.param[1]);
             break;
         }
         case Shape::Slerp:
-            FromQuaternion(Quaternion::SlerpUnclamped(ToQuaternion(r.startV), ToQuaternion(r.endV), e), v);
+            FromQuaternion(Quaternion::SlerpUnclamped(ToQuaternion(r.startV), ToQuaternion(x.endV), e), v);
             break;
         case Shape::Punch: {
-            float k = PunchOffset(e, r.param[0], r.param[1]);
-            for (int i = 0; i < n; ++i) v[i] = r.startV[i] + r.inputV[i] * k;
+            float k = PunchOffset(e, x.param[0], x.param[1]);
+            for (int i = 0; i < n; ++i) v[i] = r.startV[i] + x.inputV[i] * k;
             break;
         }
         case Shape::Shake: {
-            const size_t segs = r.points.size() > 1 ? r.points.size() - 1 : 0;
+            const size_t segs = x.points.size() > 1 ? x.points.size() - 1 : 0;
             Vector3 off;
             if (segs > 0) {
                 float f = Clamp01(e) * static_cast<float>(segs);
                 size_t i = std::min(static_cast<size_t>(f), segs - 1);
-                off = Vector3::LerpUnclamped(r.points[i], r.points[i + 1], f - static_cast<float>(i));
+                off = Vector3::LerpUnclamped(x.points[i], x.points[i + 1], f - static_cast<float>(i));
             }
             const float o[3] = {off.x, off.y, off.z};
             for (int i = 0; i < n; ++i) v[i] = r.startV[i] + (i < 3 ? o[i] : 0.0f);
@@ -344,11 +434,11 @@ void TweenManager::ApplyValue(Record& r, int loop, float e) {
         }
         case Shape::Path: {
             Vector3 dir;
-            EvaluatePath(r, e, v, r.pathOrient ? &dir : nullptr);
-            if (r.pathOrient && target && dir.SqrMagnitude() > 1e-12f) {
+            EvaluatePath(r, e, v, x.pathOrient ? &dir : nullptr);
+            if (x.pathOrient && target && dir.SqrMagnitude() > 1e-12f) {
                 auto* t = static_cast<Transform*>(target);
                 Quaternion q = Quaternion::Euler(0, 0, std::atan2(dir.y, dir.x) * Mathf::Rad2Deg);
-                if (r.pathLocal)
+                if (x.pathLocal)
                     t->SetLocalRotation(q);
                 else
                     t->SetRotation(q);
@@ -356,7 +446,7 @@ void TweenManager::ApplyValue(Record& r, int loop, float e) {
             break;
         }
     }
-    if (r.acc.set) r.acc.set(r, target, v);
+    if (r.acc && r.acc->set) r.acc->set(x, target, v);
 }
 
 void TweenManager::Seek(Record& r, int loop, float pos, bool fire) {
@@ -365,7 +455,7 @@ void TweenManager::Seek(Record& r, int loop, float pos, bool fire) {
         ApplyAt(r, r.loop, r.duration, fire);  // the end of the current loop
         if (!r.alive || r.moves != moves) return;
         if (fire) {
-            Fire(r, &Record::onStepComplete);
+            Fire(r, &Extra::onStepComplete);
             if (!r.alive || r.moves != moves) return;
         }
         ++r.loop;
@@ -389,10 +479,10 @@ void TweenManager::Finish(Record& r) {
     }
     const uint32_t moves = r.moves;
     r.completing = true;
-    Fire(r, &Record::onStepComplete);
+    Fire(r, &Extra::onStepComplete);
     if (r.alive && r.moves == moves && !r.completeFired) {
         r.completeFired = true;
-        Fire(r, &Record::onComplete);
+        Fire(r, &Extra::onComplete);
     }
     r.completing = false;
     if (!r.alive || r.moves != moves) return;  // killed or restarted by a callback
@@ -401,22 +491,23 @@ void TweenManager::Finish(Record& r) {
 
 // ---------------------------------------------------------------- callbacks
 
-void TweenManager::Fire(Record& r, std::function<void()> Record::*slot) {
-    std::function<void()>& stored = r.*slot;
+void TweenManager::Fire(Record& r, std::function<void()> Extra::*slot) {
+    std::function<void()>& stored = Cold(r).*slot;  // blocks never move: stays valid
     if (!stored) return;
     // Run a moved-out copy: the callback may replace itself or end the tween.
     std::function<void()> fn = std::move(stored);
     stored = nullptr;
     Guarded("tween callback", fn);
-    if (r.alive && !(r.*slot)) r.*slot = std::move(fn);
+    if (r.alive && !stored) stored = std::move(fn);
 }
 
 void TweenManager::FireEnd(Record& r) {
     if (r.endFired) return;
     r.endFired = true;
-    if (!r.onEnd) return;
-    std::function<void()> fn = std::move(r.onEnd);
-    r.onEnd = nullptr;
+    std::function<void()>& stored = Cold(r).onEnd;
+    if (!stored) return;
+    std::function<void()> fn = std::move(stored);
+    stored = nullptr;
     Guarded("tween callback", fn);
 }
 
@@ -434,9 +525,10 @@ void TweenManager::SeqGoto(Record& s, float to, bool fire) {
     const bool forward = to >= from;
     const uint32_t moves = s.moves;
     s.busy = true;
-    const size_t n = s.entries.size();
+    std::vector<SequenceEntry>& entries = Cold(s).entries;  // not changed once the sequence runs
+    const size_t n = entries.size();
     for (size_t k = 0; k < n; ++k) {
-        SequenceEntry& e = s.entries[forward ? k : n - 1 - k];
+        SequenceEntry& e = entries[forward ? k : n - 1 - k];
         if (e.child) {
             ChildGoto(s, e, to, fire, forward);
         } else if (fire) {
@@ -508,8 +600,8 @@ void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward
         if (!c.childDone) {
             c.childDone = true;
             if (fire) {
-                Fire(c, &Record::onStepComplete);
-                if (c.alive && c.moves == moves) Fire(c, &Record::onComplete);
+                Fire(c, &Extra::onStepComplete);
+                if (c.alive && c.moves == moves) Fire(c, &Extra::onComplete);
             }
         }
     } else {
@@ -541,9 +633,10 @@ bool TweenManager::AddToSequence(Record& seq, Record& child, float time, bool jo
     e.time = time;
     e.end = time + Span(child);
     e.child = child.slot + 1;
-    auto it = std::upper_bound(seq.entries.begin(), seq.entries.end(), time,
+    std::vector<SequenceEntry>& entries = Cold(seq).entries;
+    auto it = std::upper_bound(entries.begin(), entries.end(), time,
                                [](float t, const SequenceEntry& x) { return t < x.time; });
-    seq.entries.insert(it, std::move(e));
+    entries.insert(it, std::move(e));
     seq.duration = std::max(seq.duration, time + Span(child));
     seq.lastAddTime = time;
     return true;
@@ -559,9 +652,10 @@ void TweenManager::AddCallback(Record& seq, float time, std::function<void()> fn
     SequenceEntry e;
     e.time = e.end = time;
     e.fn = std::move(fn);
-    auto it = std::upper_bound(seq.entries.begin(), seq.entries.end(), time,
+    std::vector<SequenceEntry>& entries = Cold(seq).entries;
+    auto it = std::upper_bound(entries.begin(), entries.end(), time,
                                [](float t, const SequenceEntry& x) { return t < x.time; });
-    seq.entries.insert(it, std::move(e));
+    entries.insert(it, std::move(e));
     seq.duration = std::max(seq.duration, time);
     seq.lastAddTime = time;
 }
@@ -574,7 +668,7 @@ void TweenManager::AppendInterval(Record& seq, float seconds) {
 
 void TweenManager::PrependInterval(Record& seq, float seconds) {
     if (!seq.alive || !seq.isSequence || seq.started || seq.nested || !(seconds > 0)) return;
-    for (SequenceEntry& e : seq.entries) {
+    for (SequenceEntry& e : Cold(seq).entries) {
         e.time += seconds;
         e.end += seconds;
     }
@@ -585,12 +679,13 @@ void TweenManager::PrependInterval(Record& seq, float seconds) {
 // ---------------------------------------------------------------- punch, shake, path
 
 void TweenManager::PrepareShake(Record& r) {
-    const int count = std::max(1, static_cast<int>(r.param[0]));
-    const float randomness = Mathf::Clamp(r.param[1], 0.0f, 180.0f);
-    const bool fadeOut = r.param[2] != 0;
-    const Vector3 strength{r.inputV[0], r.inputV[1], r.inputV[2]};
-    r.points.clear();
-    r.points.push_back(Vector3{});
+    Extra& x = Cold(r);
+    const int count = std::max(1, static_cast<int>(x.param[0]));
+    const float randomness = Mathf::Clamp(x.param[1], 0.0f, 180.0f);
+    const bool fadeOut = x.param[2] != 0;
+    const Vector3 strength{x.inputV[0], x.inputV[1], x.inputV[2]};
+    x.points.clear();
+    x.points.push_back(Vector3{});
     float angle = Random::Range(0.0f, 360.0f);
     float zSign = Random::value() < 0.5f ? -1.0f : 1.0f;
     for (int k = 1; k <= count; ++k) {
@@ -598,27 +693,28 @@ void TweenManager::PrepareShake(Record& r) {
         float fade = fadeOut ? static_cast<float>(count - k + 1) / static_cast<float>(count) : 1.0f;
         float a = angle * Mathf::Deg2Rad;
         float z = Random::Range(1.0f - randomness / 180.0f, 1.0f) * ((k & 1) ? zSign : -zSign);
-        r.points.push_back(Vector3{strength.x * std::cos(a), strength.y * std::sin(a), strength.z * z} * fade);
+        x.points.push_back(Vector3{strength.x * std::cos(a), strength.y * std::sin(a), strength.z * z} * fade);
     }
-    r.points.push_back(Vector3{});
+    x.points.push_back(Vector3{});
 }
 
 void TweenManager::PreparePath(Record& r) {
-    // r.points holds the waypoints; the path starts where the target stands.
+    Extra& x = Cold(r);
+    // x.points holds the waypoints; the path starts where the target stands.
     const Vector3 start{r.startV[0], r.startV[1], r.startV[2]};
-    r.points.insert(r.points.begin(), start);
-    if (r.pathClosed && r.points.size() > 1) r.points.push_back(start);
-    const int res = r.pathType == PathType::Linear ? 1 : std::max(1, r.pathResolution);
-    r.lengths.clear();
-    r.lengths.push_back(0);
-    const size_t segs = r.points.size() - 1;
+    x.points.insert(x.points.begin(), start);
+    if (x.pathClosed && x.points.size() > 1) x.points.push_back(start);
+    const int res = x.pathType == PathType::Linear ? 1 : std::max(1, x.pathResolution);
+    x.lengths.clear();
+    x.lengths.push_back(0);
+    const size_t segs = x.points.size() - 1;
     auto ctrl = [&](long i) -> Vector3 {
-        long n = static_cast<long>(r.points.size());
-        if (r.pathClosed && n > 2) {
+        long n = static_cast<long>(x.points.size());
+        if (x.pathClosed && n > 2) {
             long m = n - 1;  // distinct points; the last repeats the first
-            return r.points[static_cast<size_t>(((i % m) + m) % m)];
+            return x.points[static_cast<size_t>(((i % m) + m) % m)];
         }
-        return r.points[static_cast<size_t>(std::clamp(i, 0L, n - 1))];
+        return x.points[static_cast<size_t>(std::clamp(i, 0L, n - 1))];
     };
     Vector3 prev = start;
     float total = 0;
@@ -626,50 +722,51 @@ void TweenManager::PreparePath(Record& r) {
         for (int k = 1; k <= res; ++k) {
             float u = static_cast<float>(k) / static_cast<float>(res);
             long i = static_cast<long>(s);
-            Vector3 p = r.pathType == PathType::Linear
-                            ? Vector3::LerpUnclamped(r.points[s], r.points[s + 1], u)
+            Vector3 p = x.pathType == PathType::Linear
+                            ? Vector3::LerpUnclamped(x.points[s], x.points[s + 1], u)
                             : CatmullRom(ctrl(i - 1), ctrl(i), ctrl(i + 1), ctrl(i + 2), u);
             total += Vector3::Distance(prev, p);
-            r.lengths.push_back(total);
+            x.lengths.push_back(total);
             prev = p;
         }
     }
 }
 
 void TweenManager::EvaluatePath(const Record& r, float t, float* out, Vector3* direction) const {
-    const size_t n = r.points.size();
+    const Extra& x = Cold(r);
+    const size_t n = x.points.size();
     if (n == 0) return;
     auto ctrl = [&](long i) -> Vector3 {
         long count = static_cast<long>(n);
-        if (r.pathClosed && count > 2) {
+        if (x.pathClosed && count > 2) {
             long m = count - 1;
-            return r.points[static_cast<size_t>(((i % m) + m) % m)];
+            return x.points[static_cast<size_t>(((i % m) + m) % m)];
         }
-        return r.points[static_cast<size_t>(std::clamp(i, 0L, count - 1))];
+        return x.points[static_cast<size_t>(std::clamp(i, 0L, count - 1))];
     };
-    const int res = r.pathType == PathType::Linear ? 1 : std::max(1, r.pathResolution);
+    const int res = x.pathType == PathType::Linear ? 1 : std::max(1, x.pathResolution);
     auto at = [&](size_t seg, float u) -> Vector3 {
         long i = static_cast<long>(seg);
-        if (r.pathType == PathType::Linear) return Vector3::LerpUnclamped(r.points[seg], r.points[seg + 1], u);
+        if (x.pathType == PathType::Linear) return Vector3::LerpUnclamped(x.points[seg], x.points[seg + 1], u);
         return CatmullRom(ctrl(i - 1), ctrl(i), ctrl(i + 1), ctrl(i + 2), u);
     };
-    Vector3 p = r.points[0];
-    const float total = r.lengths.empty() ? 0.0f : r.lengths.back();
+    Vector3 p = x.points[0];
+    const float total = x.lengths.empty() ? 0.0f : x.lengths.back();
     if (n > 1 && total > 0) {
         const float want = Clamp01(t) * total;
         // The sample interval [j, j + 1] holding the distance `want`.
-        auto it = std::upper_bound(r.lengths.begin(), r.lengths.end(), want);
-        size_t j = it == r.lengths.begin() ? 0 : static_cast<size_t>(it - r.lengths.begin()) - 1;
-        const size_t samples = r.lengths.size() - 1;
+        auto it = std::upper_bound(x.lengths.begin(), x.lengths.end(), want);
+        size_t j = it == x.lengths.begin() ? 0 : static_cast<size_t>(it - x.lengths.begin()) - 1;
+        const size_t samples = x.lengths.size() - 1;
         if (j >= samples) j = samples - 1;
-        float span = r.lengths[j + 1] - r.lengths[j];
-        float f = span > 0 ? (want - r.lengths[j]) / span : 0.0f;
+        float span = x.lengths[j + 1] - x.lengths[j];
+        float f = span > 0 ? (want - x.lengths[j]) / span : 0.0f;
         size_t seg = j / static_cast<size_t>(res);
         float u0 = static_cast<float>(j % static_cast<size_t>(res)) / static_cast<float>(res);
         float u1 = u0 + 1.0f / static_cast<float>(res);
-        if (r.pathType == PathType::Linear) {
-            p = Vector3::LerpUnclamped(r.points[seg], r.points[seg + 1], f);
-            if (direction) *direction = r.points[seg + 1] - r.points[seg];
+        if (x.pathType == PathType::Linear) {
+            p = Vector3::LerpUnclamped(x.points[seg], x.points[seg + 1], f);
+            if (direction) *direction = x.points[seg + 1] - x.points[seg];
         } else {
             p = at(seg, u0 + (u1 - u0) * f);
             if (direction) *direction = at(seg, u1) - at(seg, u0);
@@ -690,9 +787,9 @@ void TweenManager::Kill(Record& r, bool fireOnKill) {
     active_.MarkStale();
     dead_.push_back(r.slot);
     if (r.isSequence)
-        for (SequenceEntry& e : r.entries)
+        for (SequenceEntry& e : Cold(r).entries)
             if (Record* c = Slot(e.child)) Kill(*c, false);
-    if (fireOnKill) Fire(r, &Record::onKill);
+    if (fireOnKill) Fire(r, &Extra::onKill);
     FireEnd(r);  // however it ended, also silently
 }
 
@@ -739,6 +836,7 @@ void TweenManager::Complete(Record& r) {
 void TweenManager::Restart(Record& r, bool includeDelay) {
     if (!r.alive || r.nested || r.busy) return;
     ++r.moves;
+    r.straight = false;  // the delay may run again: the next full step decides
     if (r.started) {
         if (r.isSequence) {
             SeqGoto(r, 0, false);
@@ -802,25 +900,26 @@ void TweenManager::From(Record& r, bool relative) {
     Object* target = TargetObject(r);
     if (r.hasTarget && !target) return;
     float cur[4] = {};
-    if (r.acc.get) r.acc.get(r, target, cur);
-    const int n = r.acc.components;
+    Extra& x = Cold(r);
+    if (r.acc && r.acc->get) r.acc->get(x, target, cur);
+    const int n = r.acc ? r.acc->components : 0;
     if (r.shape == Shape::Slerp) {
-        Quaternion from = ToQuaternion(r.inputV);
+        Quaternion from = ToQuaternion(x.inputV);
         if (relative) from = ToQuaternion(cur) * from;
         FromQuaternion(from.Normalized(), r.startV);
-        for (int i = 0; i < 4; ++i) r.endV[i] = cur[i];
+        for (int i = 0; i < 4; ++i) x.endV[i] = cur[i];
     } else {
         for (int i = 0; i < n; ++i) {
-            r.startV[i] = relative ? cur[i] + r.inputV[i] : r.inputV[i];
+            r.startV[i] = relative ? cur[i] + x.inputV[i] : x.inputV[i];
             if (r.shape == Shape::Euler && r.rotateMode == RotateMode::Fast)
-                r.endV[i] = r.startV[i] + Mathf::DeltaAngle(r.startV[i], cur[i]);
+                x.endV[i] = r.startV[i] + Mathf::DeltaAngle(r.startV[i], cur[i]);
             else
-                r.endV[i] = cur[i];
+                x.endV[i] = cur[i];
         }
     }
-    for (int i = 0; i < 4; ++i) r.changeV[i] = r.endV[i] - r.startV[i];
+    for (int i = 0; i < 4; ++i) r.changeV[i] = x.endV[i] - r.startV[i];
     r.fromApplied = true;
-    if (r.acc.set) r.acc.set(r, target, r.startV);
+    if (r.acc && r.acc->set) r.acc->set(x, target, r.startV);
 }
 
 // ---------------------------------------------------------------- by target, id, all
@@ -829,8 +928,8 @@ template <class Pred>
 int TweenManager::KillMatching(Pred pred, bool complete, const char* what) {
     int count = 0;
     if (!complete) {
-        active_.Pass([&](uint32_t slot) {
-            Record& r = *pool_[slot];
+        active_.Pass([&](Record* p) {
+            Record& r = *p;
             if (pred(r)) {
                 Kill(r, true);
                 ++count;
@@ -847,9 +946,9 @@ int TweenManager::KillMatching(Pred pred, bool complete, const char* what) {
     std::vector<std::pair<uint32_t, uint64_t>> batch;
     for (int round = 0;; ++round) {
         batch.clear();
-        for (uint32_t s : active_) {
-            const Record& r = *pool_[s];
-            if (r.alive && !r.nested && !r.completing && pred(r)) batch.emplace_back(s, r.serial);
+        for (const Record* p : active_) {
+            const Record& r = *p;
+            if (r.alive && !r.nested && !r.completing && pred(r)) batch.emplace_back(r.slot, r.serial);
         }
         if (batch.empty()) break;
         const bool giveUp = round >= kMaxCompleteRounds;
@@ -879,10 +978,10 @@ int TweenManager::CompleteTarget(const Object* target) {
     if (!target) return 0;
     const ObjectId id = target->Id();
     std::vector<std::pair<uint32_t, uint64_t>> batch;
-    for (uint32_t s : active_) {
-        const Record& r = *pool_[s];
+    for (const Record* p : active_) {
+        const Record& r = *p;
         if (r.alive && !r.nested && !r.completing && !r.complete && r.hasTarget && r.target == id)
-            batch.emplace_back(s, r.serial);
+            batch.emplace_back(r.slot, r.serial);
     }
     int count = 0;
     for (auto [slot, serial] : batch)
@@ -894,7 +993,7 @@ int TweenManager::CompleteTarget(const Object* target) {
 }
 
 int TweenManager::KillById(std::string_view id, bool complete) {
-    return KillMatching([id](const Record& r) { return !r.id.empty() && r.id == id; }, complete, "KillById");
+    return KillMatching([this, id](const Record& r) { return r.hasId && Cold(r).id == id; }, complete, "KillById");
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -904,8 +1003,8 @@ int TweenManager::KillAll(bool complete) {
 bool TweenManager::IsTweening(const Object* target) const {
     if (!target) return false;
     const ObjectId id = target->Id();
-    for (uint32_t s : active_) {
-        const Record& r = *pool_[s];
+    for (const Record* p : active_) {
+        const Record& r = *p;
         if (r.alive && !r.nested && !r.complete && r.hasTarget && r.target == id) return true;
     }
     return false;
@@ -913,8 +1012,8 @@ bool TweenManager::IsTweening(const Object* target) const {
 
 int TweenManager::TotalPlaying() const {
     int n = 0;
-    for (uint32_t s : active_) {
-        const Record& r = *pool_[s];
+    for (const Record* p : active_) {
+        const Record& r = *p;
         if (r.alive && !r.nested && !r.paused && !r.complete) ++n;
     }
     return n;
@@ -922,8 +1021,8 @@ int TweenManager::TotalPlaying() const {
 
 int TweenManager::TotalActive() const {
     int n = 0;
-    for (uint32_t s : active_) {
-        const Record& r = *pool_[s];
+    for (const Record* p : active_) {
+        const Record& r = *p;
         if (r.alive && !r.nested) ++n;
     }
     return n;
