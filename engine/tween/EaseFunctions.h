@@ -38,7 +38,8 @@ inline float BounceOut(float t) {
 }
 
 // The eased progress of `t`: exactly 0 at or below 0 (and for NaN), exactly 1 at or above 1.
-[[gnu::always_inline]] inline float Evaluate(Ease ease, float t, float s) {
+// `s` (the overshoot) is read only by the back eases: the tween pass passes it where it is stored.
+[[gnu::always_inline]] inline float Evaluate(Ease ease, float t, const float& s) {
     // Exact ends for every ease (float rounding would leave some a hair off 0 or 1).
     if (!(t > 0)) return 0;
     if (t >= 1) return 1;

@@ -8,13 +8,15 @@
 
 namespace engine {
 
+using tween_detail::ColdOf;
 using tween_detail::Extra;
 using tween_detail::Record;
 using tween_detail::TweenManager;
+using tween_detail::WarmOf;
 
 namespace {
 Record* TopOf(TweenManager& m, Record* r) {
-    while (r && r->nested) r = m.Slot(r->parent);
+    while (r && r->nested) r = m.Slot(WarmOf(*r).parent);
     return r;
 }
 }  // namespace
@@ -30,7 +32,7 @@ Record* TweenHandle::Live() const {
 Record* TweenHandle::Settable(const char* what) const {
     Record* r = Live();
     if (!r) return nullptr;
-    if (r->started || r->delayElapsed > 0 || r->nested) {
+    if (r->started || WarmOf(*r).delayElapsed > 0 || r->nested) {
         Log::Warning(std::string("Tween: ") + what + " ignored, the tween has started or is in a sequence");
         return nullptr;
     }
@@ -64,24 +66,24 @@ float TweenHandle::Duration(bool includeLoops) const {
     Record* r = Live();
     if (!r) return 0;
     if (!includeLoops) return r->duration;
-    if (r->loops < 0) return std::numeric_limits<float>::infinity();
-    return r->duration * static_cast<float>(r->loops < 1 ? 1 : r->loops);
+    if (WarmOf(*r).loops < 0) return std::numeric_limits<float>::infinity();
+    return r->duration * static_cast<float>(WarmOf(*r).loops < 1 ? 1 : WarmOf(*r).loops);
 }
 
 float TweenHandle::Delay() const {
     Record* r = Live();
-    return r ? r->delay : 0;
+    return r ? WarmOf(*r).delay : 0;
 }
 
 int TweenHandle::Loops() const {
     Record* r = Live();
-    return r ? r->loops : 0;
+    return r ? WarmOf(*r).loops : 0;
 }
 
 int TweenHandle::CompletedLoops() const {
     Record* r = Live();
     if (!r) return 0;
-    return r->complete ? (r->loops < 1 ? 1 : r->loops) : r->loop;
+    return r->complete ? (WarmOf(*r).loops < 1 ? 1 : WarmOf(*r).loops) : r->loop;
 }
 
 bool TweenHandle::IsNested() const {
@@ -107,8 +109,8 @@ void TweenHandle::Kill(bool complete) {
     if (!r) return;
     TweenManager& m = *TweenManager::Current();
     if (complete) {
-        if (r->completing) {  // its completion is under way: it ends when that returns
-            r->autoKill = true;
+        if (WarmOf(*r).completing) {  // its completion is under way: it ends when that returns
+            WarmOf(*r).autoKill = true;
             return;
         }
         m.Complete(*r);
@@ -150,9 +152,9 @@ void TweenHandle::Goto(float time, bool andPlay) {
 // full step has looked at it again.
 void TweenHandle::DoSetEase(Ease e, float overshoot) {
     if (Record* r = Live()) {
-        Extra& x = TweenManager::Current()->Cold(*r);
+        Extra& x = ColdOf(*r);
         r->ease = e;
-        r->overshoot = overshoot;
+        WarmOf(*r).overshoot = overshoot;
         r->customEase = false;
         r->straight = false;
         x.curve.reset();
@@ -162,7 +164,7 @@ void TweenHandle::DoSetEase(Ease e, float overshoot) {
 
 void TweenHandle::DoSetCurve(std::shared_ptr<const AnimationCurve> c) {
     if (Record* r = Live()) {
-        Extra& x = TweenManager::Current()->Cold(*r);
+        Extra& x = ColdOf(*r);
         x.curve = std::move(c);
         x.easeFn = nullptr;
         r->customEase = x.curve != nullptr;
@@ -172,7 +174,7 @@ void TweenHandle::DoSetCurve(std::shared_ptr<const AnimationCurve> c) {
 
 void TweenHandle::DoSetEaseFunction(std::function<float(float)> f) {
     if (Record* r = Live()) {
-        Extra& x = TweenManager::Current()->Cold(*r);
+        Extra& x = ColdOf(*r);
         x.curve.reset();
         x.easeFn = std::move(f);
         r->customEase = static_cast<bool>(x.easeFn);
@@ -181,12 +183,12 @@ void TweenHandle::DoSetEaseFunction(std::function<float(float)> f) {
 }
 
 void TweenHandle::DoSetDelay(float d) {
-    if (Record* r = Settable("SetDelay")) r->delay = (d > 0 && std::isfinite(d)) ? d : 0;
+    if (Record* r = Settable("SetDelay")) WarmOf(*r).delay = (d > 0 && std::isfinite(d)) ? d : 0;
 }
 
 void TweenHandle::DoSetLoops(int loops, LoopType type) {
     if (Record* r = Settable("SetLoops")) {
-        r->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+        WarmOf(*r).loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
         r->loopType = type;
     }
 }
@@ -200,7 +202,7 @@ void TweenHandle::DoSetUpdate(bool unscaled) {
 }
 
 void TweenHandle::DoSetRelative(bool relative) {
-    if (Record* r = Settable("SetRelative")) r->relative = relative;
+    if (Record* r = Settable("SetRelative")) WarmOf(*r).relative = relative;
 }
 
 void TweenHandle::DoFrom(bool relative) {
@@ -209,7 +211,7 @@ void TweenHandle::DoFrom(bool relative) {
 
 void TweenHandle::DoSetId(std::string id) {
     if (Record* r = Live()) {
-        Extra& x = TweenManager::Current()->Cold(*r);
+        Extra& x = ColdOf(*r);
         x.id = std::move(id);
         r->hasId = !x.id.empty();
     }
@@ -218,7 +220,7 @@ void TweenHandle::DoSetId(std::string id) {
 void TweenHandle::DoSetTarget(const Object* target) {
     if (Record* r = Live()) {
         // A shortcut's target is the object it writes to: only sequences and custom tweens take one.
-        const Extra& x = TweenManager::Current()->Cold(*r);
+        const Extra& x = ColdOf(*r);
         if (!r->isSequence && !x.customGet && !x.customSet) {
             Log::Warning("Tween: SetTarget ignored, a shortcut tween keeps the object it animates");
             return;
@@ -229,13 +231,13 @@ void TweenHandle::DoSetTarget(const Object* target) {
 }
 
 void TweenHandle::DoSetAutoKill(bool autoKill) {
-    if (Record* r = Live()) r->autoKill = autoKill;
+    if (Record* r = Live()) WarmOf(*r).autoKill = autoKill;
 }
 
 void TweenHandle::DoSetCallback(CallbackSlot slot, std::function<void()> fn) {
     Record* r = Live();
     if (!r) return;
-    Extra& x = TweenManager::Current()->Cold(*r);
+    Extra& x = ColdOf(*r);
     switch (slot) {
         case CallbackSlot::Start: x.onStart = std::move(fn); break;
         case CallbackSlot::Update:

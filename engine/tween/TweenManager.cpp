@@ -90,8 +90,8 @@ uint32_t TweenManager::Allocate() {
         ++count_;
     }
     Record& r = At(slot);
-    r.serial = NextSerial();
-    r.slot = slot;
+    WarmOf(r).serial = NextSerial();
+    WarmOf(r).slot = slot;
     r.alive = true;
     r.ease = defaultEase_;
     return slot;
@@ -100,7 +100,7 @@ uint32_t TweenManager::Allocate() {
 std::pair<Tween, Record*> TweenManager::Create(const Object* target, const Accessor& acc, Shape shape, float duration) {
     uint32_t slot = Allocate();
     Record& r = At(slot);
-    r.acc = &acc;
+    WarmOf(r).acc = &acc;
     r.op = acc.op;
     if (target) {
         r.target = target->Id();
@@ -115,7 +115,7 @@ std::pair<Tween, Record*> TweenManager::Create(const Object* target, const Acces
     r.shape = shape;
     r.duration = (duration > 0 && std::isfinite(duration)) ? duration : 0;
     active_.Add(&r);
-    return {Tween(slot + 1, r.serial), &r};
+    return {Tween(slot + 1, WarmOf(r).serial), &r};
 }
 
 Sequence TweenManager::CreateSequence() {
@@ -124,12 +124,12 @@ Sequence TweenManager::CreateSequence() {
     r.isSequence = true;
     r.ease = Ease::Linear;
     active_.Add(&r);
-    return Sequence(slot + 1, r.serial);
+    return Sequence(slot + 1, WarmOf(r).serial);
 }
 
 Record* TweenManager::Find(uint32_t slot, uint64_t serial) {
     Record* r = Slot(slot);
-    return r && serial != 0 && r->serial == serial ? r : nullptr;
+    return r && serial != 0 && WarmOf(*r).serial == serial ? r : nullptr;
 }
 
 bool TweenManager::TargetAlive(const Record& r) const {
@@ -141,8 +141,8 @@ Object* TweenManager::TargetObject(const Record& r) const {
 }
 
 float TweenManager::Span(const Record& r) const {
-    if (r.loops < 0) return std::numeric_limits<float>::infinity();
-    return r.delay + r.duration * static_cast<float>(std::max(1, r.loops));
+    if (WarmOf(r).loops < 0) return std::numeric_limits<float>::infinity();
+    return WarmOf(r).delay + r.duration * static_cast<float>(std::max(1, WarmOf(r).loops));
 }
 
 void TweenManager::Compact() {
@@ -153,8 +153,9 @@ void TweenManager::Compact() {
         recycling_.swap(dead_);
         for (uint32_t slot : recycling_) {
             Record& r = At(slot);
-            Extra& x = Cold(r);
+            Extra& x = ColdOf(r);
             r = Record{};
+            WarmOf(r) = Warm{};
             {
                 // The old callbacks die last, on a clean slot (their captures may end further tweens);
                 // the vectors keep their memory for the next tween in this slot.
@@ -198,30 +199,37 @@ void TweenManager::Tick(Phase) {
 bool TweenManager::StraightEligible(const Record& r) {
     return r.alive && !r.nested && r.started && !r.isSequence && !r.customEase && r.hasTarget &&
            (r.shape == Shape::Lerp || r.shape == Shape::Euler) && r.op != TargetOp::Custom && r.duration > 0 &&
-           !(r.delayElapsed < r.delay) && !Cold(r).onUpdate;
+           !(WarmOf(r).delayElapsed < WarmOf(r).delay) && !ColdOf(r).onUpdate;
 }
 
 // The straight step of an eligible tween that stays within its current loop: the same arithmetic
 // as the full step (Advance, Seek, ApplyAt, ApplyValue), with one target lookup and no callback.
-// False, with nothing changed, when the step needs the full path (a loop end, a lost target).
-[[gnu::always_inline]] inline bool TweenManager::StepStraight(Record& r, float dt) {
+// Gives the target written, or nullptr with nothing changed when the step needs the full path (a
+// loop end, a lost target).
+[[gnu::always_inline]] inline Object* TweenManager::StepStraight(Record& r, float dt) {
+    Object* o = ObjectRegistry::Resolve(r.target);  // first: little is live across its call
+    if (!o) return nullptr;
     if (!(dt >= 0)) dt = 0;
     const float d = r.duration;
     const float pos = r.pos + dt;
-    if (!(pos < d)) return false;
-    Object* o = ObjectRegistry::Resolve(r.target);
-    if (!o) return false;
+    if (!(pos < d)) return nullptr;
     r.pos = pos;
-    float t = Clamp01(pos / d);
+    // 0 <= pos < d, so t is already within 0..1 (the full step's clamp changes nothing here).
+    float t = pos / d;
     if (r.loopType == LoopType::Yoyo && (r.loop & 1)) t = 1 - t;
-    const float e = ease_detail::Evaluate(r.ease, t, r.overshoot);
+    // The default ease first; 1 - (1 - t)^2 is exactly 0 and 1 at the ends, as Evaluate gives.
+    const float e = r.ease == Ease::OutQuad ? 1 - (1 - t) * (1 - t)
+                                            : ease_detail::Evaluate(r.ease, t, WarmOf(r).overshoot);
     const float k = (r.loopType == LoopType::Incremental ? static_cast<float>(r.loop) : 0.0f) + e;
     const float* s = r.startV;
     const float* c = r.changeV;
+    if (r.op == TargetOp::LocalPosition) {  // the commonest tween first
+        static_cast<Transform*>(o)->Transform::SetLocalPosition({s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k});
+        return o;
+    }
     switch (r.op) {
         case TargetOp::LocalPosition:
-            static_cast<Transform*>(o)->Transform::SetLocalPosition({s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k});
-            return true;
+            break;
         case TargetOp::Position: {
             auto* tr = static_cast<Transform*>(o);
             const Vector3 p{s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k};
@@ -229,36 +237,37 @@ bool TweenManager::StraightEligible(const Record& r) {
                 tr->SetPosition(p);
             else
                 tr->Transform::SetLocalPosition(p);
-            return true;
+            return o;
         }
         case TargetOp::LocalScale:
             static_cast<Transform*>(o)->SetLocalScale({s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k});
-            return true;
+            return o;
         case TargetOp::LocalEuler:
             static_cast<Transform*>(o)->SetLocalEulerAngles({s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k});
-            return true;
+            return o;
         case TargetOp::Anchored:
             static_cast<RectTransform*>(o)->SetAnchoredPosition({s[0] + c[0] * k, s[1] + c[1] * k});
-            return true;
+            return o;
         case TargetOp::GroupAlpha:
             static_cast<CanvasGroup*>(o)->SetAlpha(s[0] + c[0] * k);
-            return true;
+            return o;
         case TargetOp::GraphicAlpha: {
             auto* g = static_cast<Graphic*>(o);
             Color col = g->color();
             col.a = s[0] + c[0] * k;
             g->SetColor(col);
-            return true;
+            return o;
         }
         case TargetOp::Generic:
         case TargetOp::Custom:
             break;
     }
+    // Any other accessor (axis moves, world rotations, colours...) through its setter.
     float v[4] = {};
-    const int n = r.acc->components;
-    for (int i = 0; i < n; ++i) v[i] = s[i] + c[i] * k;
-    r.acc->set(Cold(r), o, v);
-    return true;
+    const Accessor& acc = *WarmOf(r).acc;
+    for (int i = 0; i < acc.components; ++i) v[i] = s[i] + c[i] * k;
+    acc.set(ColdOf(r), o, v);
+    return o;
 }
 
 void TweenManager::Advance(Record& r, float dt) {
@@ -267,26 +276,26 @@ void TweenManager::Advance(Record& r, float dt) {
         return;
     }
     if (!(dt >= 0)) dt = 0;
-    if (r.delayElapsed < r.delay) {
-        r.delayElapsed += dt;
-        if (r.delayElapsed < r.delay) return;
-        dt = r.delayElapsed - r.delay;
-        r.delayElapsed = r.delay;
+    if (WarmOf(r).delayElapsed < WarmOf(r).delay) {
+        WarmOf(r).delayElapsed += dt;
+        if (WarmOf(r).delayElapsed < WarmOf(r).delay) return;
+        dt = WarmOf(r).delayElapsed - WarmOf(r).delay;
+        WarmOf(r).delayElapsed = WarmOf(r).delay;
     }
-    const uint32_t moves = r.moves;
+    const uint32_t moves = WarmOf(r).moves;
     if (!r.started) {
         Start(r, true);
-        if (!r.alive || r.moves != moves || r.complete || r.paused) return;
+        if (!r.alive || WarmOf(r).moves != moves || r.complete || r.paused) return;
     }
     const float d = r.duration;
-    const int lastLoop = r.loops < 0 ? -1 : std::max(1, r.loops) - 1;
+    const int lastLoop = WarmOf(r).loops < 0 ? -1 : std::max(1, WarmOf(r).loops) - 1;
     if (d <= 0) {
         // Nothing to play: at the end at once (endless loops count as one).
         int loop = lastLoop < 0 ? r.loop : lastLoop;
         r.loop = loop;
         r.pos = 0;
         ApplyAt(r, loop, 0, true);
-        if (r.alive && r.moves == moves) Finish(r);
+        if (r.alive && WarmOf(r).moves == moves) Finish(r);
         return;
     }
     int loop = r.loop;
@@ -303,43 +312,43 @@ void TweenManager::Advance(Record& r, float dt) {
     const bool reachedEnd = lastLoop >= 0 && loop >= lastLoop && pos >= d;
     if (reachedEnd) pos = d;
     Seek(r, loop, pos, true);
-    if (!r.alive || r.moves != moves) return;
+    if (!r.alive || WarmOf(r).moves != moves) return;
     if (reachedEnd) Finish(r);
 }
 
 void TweenManager::Start(Record& r, bool fire) {
     r.started = true;
     Object* target = TargetObject(r);
-    Extra& x = Cold(r);
+    Extra& x = ColdOf(r);
     float cur[4] = {};
-    if (r.acc && r.acc->get) r.acc->get(x, target, cur);
-    const int n = r.acc ? r.acc->components : 0;
+    if (WarmOf(r).acc && WarmOf(r).acc->get) WarmOf(r).acc->get(x, target, cur);
+    const int n = WarmOf(r).acc ? WarmOf(r).acc->components : 0;
     switch (r.shape) {
         case Shape::Lerp:
         case Shape::Jump:
-            if (!r.fromApplied)
+            if (!WarmOf(r).fromApplied)
                 for (int i = 0; i < n; ++i) {
                     r.startV[i] = cur[i];
-                    x.endV[i] = r.relative ? cur[i] + x.inputV[i] : x.inputV[i];
+                    x.endV[i] = WarmOf(r).relative ? cur[i] + x.inputV[i] : x.inputV[i];
                 }
             break;
         case Shape::Euler:
-            if (!r.fromApplied)
+            if (!WarmOf(r).fromApplied)
                 for (int i = 0; i < n; ++i) {
                     r.startV[i] = cur[i];
-                    if (r.relative || r.rotateMode == RotateMode::Add)
+                    if (WarmOf(r).relative || WarmOf(r).rotateMode == RotateMode::Add)
                         x.endV[i] = cur[i] + x.inputV[i];
-                    else if (r.rotateMode == RotateMode::Fast)
+                    else if (WarmOf(r).rotateMode == RotateMode::Fast)
                         x.endV[i] = cur[i] + Mathf::DeltaAngle(cur[i], x.inputV[i]);
                     else
                         x.endV[i] = x.inputV[i];
                 }
             break;
         case Shape::Slerp:
-            if (!r.fromApplied) {
+            if (!WarmOf(r).fromApplied) {
                 for (int i = 0; i < 4; ++i) r.startV[i] = cur[i];
                 Quaternion end = ToQuaternion(x.inputV);
-                if (r.relative) end = ToQuaternion(cur) * end;
+                if (WarmOf(r).relative) end = ToQuaternion(cur) * end;
                 FromQuaternion(end.Normalized(), x.endV);
             }
             break;
@@ -356,23 +365,23 @@ void TweenManager::Start(Record& r, bool fire) {
             break;
     }
     for (int i = 0; i < 4; ++i) r.changeV[i] = x.endV[i] - r.startV[i];
-    if (fire && !r.startFired) {
-        r.startFired = true;
+    if (fire && !WarmOf(r).startFired) {
+        WarmOf(r).startFired = true;
         Fire(r, &Extra::onStart);
     }
 }
 
 float TweenManager::Eased(const Record& r, float t) const {
     t = Clamp01(t);
-    if (!r.customEase) return ease_detail::Evaluate(r.ease, t, r.overshoot);
-    const Extra& x = Cold(r);
+    if (!r.customEase) return ease_detail::Evaluate(r.ease, t, WarmOf(r).overshoot);
+    const Extra& x = ColdOf(r);
     if (x.easeFn) {
         float v = t;
         Guarded("tween ease", [&] { v = x.easeFn(t); });
         return v;
     }
     if (x.curve) return x.curve->Evaluate(t);
-    return ease_detail::Evaluate(r.ease, t, r.overshoot);
+    return ease_detail::Evaluate(r.ease, t, WarmOf(r).overshoot);
 }
 
 void TweenManager::ApplyAt(Record& r, int loop, float pos, bool fire) {
@@ -398,9 +407,9 @@ void TweenManager::ApplyAt(Record& r, int loop, float pos, bool fire) {
 void TweenManager::ApplyValue(Record& r, int loop, float e) {
     Object* target = TargetObject(r);
     if (r.hasTarget && !target) return;
-    Extra& x = Cold(r);
+    Extra& x = ColdOf(r);
     float v[4] = {};
-    const int n = r.acc ? r.acc->components : 0;
+    const int n = WarmOf(r).acc ? WarmOf(r).acc->components : 0;
     const float inc = r.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
     switch (r.shape) {
         case Shape::Lerp:
@@ -446,23 +455,23 @@ void TweenManager::ApplyValue(Record& r, int loop, float e) {
             break;
         }
     }
-    if (r.acc && r.acc->set) r.acc->set(x, target, v);
+    if (WarmOf(r).acc && WarmOf(r).acc->set) WarmOf(r).acc->set(x, target, v);
 }
 
 void TweenManager::Seek(Record& r, int loop, float pos, bool fire) {
-    const uint32_t moves = r.moves;
+    const uint32_t moves = WarmOf(r).moves;
     while (r.loop < loop) {
         ApplyAt(r, r.loop, r.duration, fire);  // the end of the current loop
-        if (!r.alive || r.moves != moves) return;
+        if (!r.alive || WarmOf(r).moves != moves) return;
         if (fire) {
             Fire(r, &Extra::onStepComplete);
-            if (!r.alive || r.moves != moves) return;
+            if (!r.alive || WarmOf(r).moves != moves) return;
         }
         ++r.loop;
         r.pos = 0;
         if (r.isSequence && r.loopType != LoopType::Yoyo) {
             SeqGoto(r, 0, false);  // the next loop runs the timeline from its start again
-            if (!r.alive || r.moves != moves) return;
+            if (!r.alive || WarmOf(r).moves != moves) return;
         }
     }
     r.loop = loop;
@@ -477,22 +486,22 @@ void TweenManager::Finish(Record& r) {
         Kill(r, false);
         return;
     }
-    const uint32_t moves = r.moves;
-    r.completing = true;
+    const uint32_t moves = WarmOf(r).moves;
+    WarmOf(r).completing = true;
     Fire(r, &Extra::onStepComplete);
-    if (r.alive && r.moves == moves && !r.completeFired) {
-        r.completeFired = true;
+    if (r.alive && WarmOf(r).moves == moves && !WarmOf(r).completeFired) {
+        WarmOf(r).completeFired = true;
         Fire(r, &Extra::onComplete);
     }
-    r.completing = false;
-    if (!r.alive || r.moves != moves) return;  // killed or restarted by a callback
-    if (r.autoKill) Kill(r, true);
+    WarmOf(r).completing = false;
+    if (!r.alive || WarmOf(r).moves != moves) return;  // killed or restarted by a callback
+    if (WarmOf(r).autoKill) Kill(r, true);
 }
 
 // ---------------------------------------------------------------- callbacks
 
 void TweenManager::Fire(Record& r, std::function<void()> Extra::*slot) {
-    std::function<void()>& stored = Cold(r).*slot;  // blocks never move: stays valid
+    std::function<void()>& stored = ColdOf(r).*slot;  // blocks never move: stays valid
     if (!stored) return;
     // Run a moved-out copy: the callback may replace itself or end the tween.
     std::function<void()> fn = std::move(stored);
@@ -502,9 +511,9 @@ void TweenManager::Fire(Record& r, std::function<void()> Extra::*slot) {
 }
 
 void TweenManager::FireEnd(Record& r) {
-    if (r.endFired) return;
-    r.endFired = true;
-    std::function<void()>& stored = Cold(r).onEnd;
+    if (WarmOf(r).endFired) return;
+    WarmOf(r).endFired = true;
+    std::function<void()>& stored = ColdOf(r).onEnd;
     if (!stored) return;
     std::function<void()> fn = std::move(stored);
     stored = nullptr;
@@ -516,16 +525,16 @@ void TweenManager::FireEnd(Record& r) {
 void TweenManager::SeqGoto(Record& s, float to, bool fire) {
     if (!(to > 0)) to = 0;
     if (to > s.duration) to = s.duration;
-    const float from = s.seqLast;
-    const bool fresh = s.seqFresh;
+    const float from = WarmOf(s).seqLast;
+    const bool fresh = WarmOf(s).seqFresh;
     if (to == from) {
-        if (to == 0 && !fire) s.seqFresh = true;
+        if (to == 0 && !fire) WarmOf(s).seqFresh = true;
         if (!(fresh && fire)) return;
     }
     const bool forward = to >= from;
-    const uint32_t moves = s.moves;
+    const uint32_t moves = WarmOf(s).moves;
     s.busy = true;
-    std::vector<SequenceEntry>& entries = Cold(s).entries;  // not changed once the sequence runs
+    std::vector<SequenceEntry>& entries = ColdOf(s).entries;  // not changed once the sequence runs
     const size_t n = entries.size();
     for (size_t k = 0; k < n; ++k) {
         SequenceEntry& e = entries[forward ? k : n - 1 - k];
@@ -536,17 +545,17 @@ void TweenManager::SeqGoto(Record& s, float to, bool fire) {
                                : (e.time < from && e.time >= to);
             if (hit && e.fn) Guarded("tween callback", e.fn);
         }
-        if (!s.alive || s.moves != moves) break;
+        if (!s.alive || WarmOf(s).moves != moves) break;
     }
     s.busy = false;
-    if (s.moves != moves) return;
-    s.seqLast = to;
+    if (WarmOf(s).moves != moves) return;
+    WarmOf(s).seqLast = to;
     if (to == 0 && !fire)
-        s.seqFresh = true;
+        WarmOf(s).seqFresh = true;
     else if (to > 0 || fire)
-        s.seqFresh = false;
-    if (s.completeRequested && s.alive) {
-        s.completeRequested = false;
+        WarmOf(s).seqFresh = false;
+    if (WarmOf(s).completeRequested && s.alive) {
+        WarmOf(s).completeRequested = false;
         Complete(s);
     }
 }
@@ -564,20 +573,20 @@ void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward
         FireEnd(c);
         return;
     }
-    if (local < c.delay && !c.started) return;  // not reached yet
+    if (local < WarmOf(c).delay && !c.started) return;  // not reached yet
     const float d = c.duration;
-    const int count = std::max(1, c.loops);
+    const int count = std::max(1, WarmOf(c).loops);
     const float total = d * static_cast<float>(count);
-    float inner = local < c.delay ? 0.0f : std::min(local - c.delay, total);
+    float inner = local < WarmOf(c).delay ? 0.0f : std::min(local - WarmOf(c).delay, total);
     if (local >= Span(c)) inner = total;
-    const uint32_t moves = c.moves;
+    const uint32_t moves = WarmOf(c).moves;
     if (!c.started) {
         Start(c, fire);
-        if (!c.alive || c.moves != moves) return;
-    } else if (inner == c.lastLocal) {
+        if (!c.alive || WarmOf(c).moves != moves) return;
+    } else if (inner == WarmOf(c).lastLocal) {
         return;  // nothing changed for this child
     }
-    c.lastLocal = inner;
+    WarmOf(c).lastLocal = inner;
     const bool atEnd = inner >= total;
     int loop;
     float pos;
@@ -595,13 +604,13 @@ void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward
         c.pos = pos;
         ApplyAt(c, loop, pos, fire);
     }
-    if (!c.alive || c.moves != moves) return;
+    if (!c.alive || WarmOf(c).moves != moves) return;
     if (atEnd) {
         if (!c.childDone) {
             c.childDone = true;
             if (fire) {
                 Fire(c, &Extra::onStepComplete);
-                if (c.alive && c.moves == moves) Fire(c, &Extra::onComplete);
+                if (c.alive && WarmOf(c).moves == moves) Fire(c, &Extra::onComplete);
             }
         }
     } else {
@@ -611,40 +620,40 @@ void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward
 
 bool TweenManager::AddToSequence(Record& seq, Record& child, float time, bool join) {
     if (!seq.alive || !seq.isSequence) return false;
-    if (seq.started || seq.nested || seq.delayElapsed > 0) {
+    if (seq.started || seq.nested || WarmOf(seq).delayElapsed > 0) {
         Log::Warning("Sequence: cannot add to a sequence that has started or is nested");
         return false;
     }
-    if (&child == &seq || !child.alive || child.nested || child.started || child.delayElapsed > 0) {
+    if (&child == &seq || !child.alive || child.nested || child.started || WarmOf(child).delayElapsed > 0) {
         Log::Warning("Sequence: only a new tween that is in no sequence can be added");
         return false;
     }
-    if (child.loops < 0) {
+    if (WarmOf(child).loops < 0) {
         Log::Warning("Sequence: a tween with endless loops plays once inside a sequence");
-        child.loops = 1;
+        WarmOf(child).loops = 1;
     }
     child.nested = true;
-    child.parent = seq.slot + 1;
+    WarmOf(child).parent = WarmOf(seq).slot + 1;
     child.paused = false;
     active_.MarkStale();
-    if (join) time = seq.lastAddTime;
+    if (join) time = WarmOf(seq).lastAddTime;
     if (!(time > 0)) time = 0;
     SequenceEntry e;
     e.time = time;
     e.end = time + Span(child);
-    e.child = child.slot + 1;
-    std::vector<SequenceEntry>& entries = Cold(seq).entries;
+    e.child = WarmOf(child).slot + 1;
+    std::vector<SequenceEntry>& entries = ColdOf(seq).entries;
     auto it = std::upper_bound(entries.begin(), entries.end(), time,
                                [](float t, const SequenceEntry& x) { return t < x.time; });
     entries.insert(it, std::move(e));
     seq.duration = std::max(seq.duration, time + Span(child));
-    seq.lastAddTime = time;
+    WarmOf(seq).lastAddTime = time;
     return true;
 }
 
 void TweenManager::AddCallback(Record& seq, float time, std::function<void()> fn) {
     if (!seq.alive || !seq.isSequence) return;
-    if (seq.started || seq.nested || seq.delayElapsed > 0) {
+    if (seq.started || seq.nested || WarmOf(seq).delayElapsed > 0) {
         Log::Warning("Sequence: cannot add to a sequence that has started or is nested");
         return;
     }
@@ -652,34 +661,34 @@ void TweenManager::AddCallback(Record& seq, float time, std::function<void()> fn
     SequenceEntry e;
     e.time = e.end = time;
     e.fn = std::move(fn);
-    std::vector<SequenceEntry>& entries = Cold(seq).entries;
+    std::vector<SequenceEntry>& entries = ColdOf(seq).entries;
     auto it = std::upper_bound(entries.begin(), entries.end(), time,
                                [](float t, const SequenceEntry& x) { return t < x.time; });
     entries.insert(it, std::move(e));
     seq.duration = std::max(seq.duration, time);
-    seq.lastAddTime = time;
+    WarmOf(seq).lastAddTime = time;
 }
 
 void TweenManager::AppendInterval(Record& seq, float seconds) {
     if (!seq.alive || !seq.isSequence || seq.started || seq.nested || !(seconds > 0)) return;
-    seq.lastAddTime = seq.duration;
+    WarmOf(seq).lastAddTime = seq.duration;
     seq.duration += seconds;
 }
 
 void TweenManager::PrependInterval(Record& seq, float seconds) {
     if (!seq.alive || !seq.isSequence || seq.started || seq.nested || !(seconds > 0)) return;
-    for (SequenceEntry& e : Cold(seq).entries) {
+    for (SequenceEntry& e : ColdOf(seq).entries) {
         e.time += seconds;
         e.end += seconds;
     }
     seq.duration += seconds;
-    seq.lastAddTime += seconds;
+    WarmOf(seq).lastAddTime += seconds;
 }
 
 // ---------------------------------------------------------------- punch, shake, path
 
 void TweenManager::PrepareShake(Record& r) {
-    Extra& x = Cold(r);
+    Extra& x = ColdOf(r);
     const int count = std::max(1, static_cast<int>(x.param[0]));
     const float randomness = Mathf::Clamp(x.param[1], 0.0f, 180.0f);
     const bool fadeOut = x.param[2] != 0;
@@ -699,7 +708,7 @@ void TweenManager::PrepareShake(Record& r) {
 }
 
 void TweenManager::PreparePath(Record& r) {
-    Extra& x = Cold(r);
+    Extra& x = ColdOf(r);
     // x.points holds the waypoints; the path starts where the target stands.
     const Vector3 start{r.startV[0], r.startV[1], r.startV[2]};
     x.points.insert(x.points.begin(), start);
@@ -733,7 +742,7 @@ void TweenManager::PreparePath(Record& r) {
 }
 
 void TweenManager::EvaluatePath(const Record& r, float t, float* out, Vector3* direction) const {
-    const Extra& x = Cold(r);
+    const Extra& x = ColdOf(r);
     const size_t n = x.points.size();
     if (n == 0) return;
     auto ctrl = [&](long i) -> Vector3 {
@@ -785,41 +794,41 @@ void TweenManager::Kill(Record& r, bool fireOnKill) {
     r.alive = false;
     r.paused = true;
     active_.MarkStale();
-    dead_.push_back(r.slot);
+    dead_.push_back(WarmOf(r).slot);
     if (r.isSequence)
-        for (SequenceEntry& e : Cold(r).entries)
+        for (SequenceEntry& e : ColdOf(r).entries)
             if (Record* c = Slot(e.child)) Kill(*c, false);
     if (fireOnKill) Fire(r, &Extra::onKill);
     FireEnd(r);  // however it ended, also silently
 }
 
 void TweenManager::Complete(Record& r) {
-    if (!r.alive || r.completing || r.nested) return;
+    if (!r.alive || WarmOf(r).completing || r.nested) return;
     if (r.complete) return;  // already at its end (kept by SetAutoKill(false))
     if (r.busy) {
-        r.completeRequested = true;  // finished once the timeline move under way returns
+        WarmOf(r).completeRequested = true;  // finished once the timeline move under way returns
         return;
     }
     if (!TargetAlive(r)) {
         Kill(r, false);
         return;
     }
-    r.completing = true;
-    ++r.moves;
-    const uint32_t moves = r.moves;
-    r.delayElapsed = r.delay;
+    WarmOf(r).completing = true;
+    ++WarmOf(r).moves;
+    const uint32_t moves = WarmOf(r).moves;
+    WarmOf(r).delayElapsed = WarmOf(r).delay;
     if (!r.started) {
         Start(r, true);
-        if (!r.alive || r.moves != moves) {
-            r.completing = false;
+        if (!r.alive || WarmOf(r).moves != moves) {
+            WarmOf(r).completing = false;
             return;
         }
     }
-    const int lastLoop = r.loops < 0 ? r.loop : std::max(1, r.loops) - 1;
+    const int lastLoop = WarmOf(r).loops < 0 ? r.loop : std::max(1, WarmOf(r).loops) - 1;
     if (r.isSequence) {
         // Play the rest of this loop's timeline (its callbacks run), then jump to the final state.
         ApplyAt(r, r.loop, r.duration, true);
-        if (r.alive && r.moves == moves && lastLoop != r.loop) {
+        if (r.alive && WarmOf(r).moves == moves && lastLoop != r.loop) {
             r.loop = lastLoop;
             ApplyAt(r, lastLoop, r.duration, false);
         }
@@ -827,15 +836,15 @@ void TweenManager::Complete(Record& r) {
         r.loop = lastLoop;
         ApplyAt(r, lastLoop, r.duration, true);
     }
-    r.completing = false;
-    if (!r.alive || r.moves != moves) return;
+    WarmOf(r).completing = false;
+    if (!r.alive || WarmOf(r).moves != moves) return;
     r.loop = lastLoop;
     Finish(r);
 }
 
 void TweenManager::Restart(Record& r, bool includeDelay) {
     if (!r.alive || r.nested || r.busy) return;
-    ++r.moves;
+    ++WarmOf(r).moves;
     r.straight = false;  // the delay may run again: the next full step decides
     if (r.started) {
         if (r.isSequence) {
@@ -847,9 +856,9 @@ void TweenManager::Restart(Record& r, bool includeDelay) {
     r.loop = 0;
     r.pos = 0;
     r.complete = false;
-    r.completeFired = false;
+    WarmOf(r).completeFired = false;
     r.paused = false;
-    if (includeDelay) r.delayElapsed = 0;
+    if (includeDelay) WarmOf(r).delayElapsed = 0;
 }
 
 void TweenManager::Rewind(Record& r) {
@@ -865,34 +874,34 @@ void TweenManager::Goto(Record& r, float time, bool andPlay) {
         return;
     }
     const float d = r.duration;
-    const int count = std::max(1, r.loops);
-    if (r.loops >= 0 && (d <= 0 || time >= d * static_cast<float>(count))) {
+    const int count = std::max(1, WarmOf(r).loops);
+    if (WarmOf(r).loops >= 0 && (d <= 0 || time >= d * static_cast<float>(count))) {
         r.complete = false;
-        r.completeFired = false;
+        WarmOf(r).completeFired = false;
         Complete(r);
         return;
     }
-    ++r.moves;
-    const uint32_t moves = r.moves;
-    r.delayElapsed = r.delay;
+    ++WarmOf(r).moves;
+    const uint32_t moves = WarmOf(r).moves;
+    WarmOf(r).delayElapsed = WarmOf(r).delay;
     if (!r.started) {
         Start(r, true);
-        if (!r.alive || r.moves != moves) return;
+        if (!r.alive || WarmOf(r).moves != moves) return;
     }
     if (!(time > 0)) time = 0;
     int loop = static_cast<int>(time / d);
-    if (r.loops >= 0) loop = std::min(loop, count - 1);
+    if (WarmOf(r).loops >= 0) loop = std::min(loop, count - 1);
     float pos = std::min(time - static_cast<float>(loop) * d, d);
     r.loop = loop;
     r.pos = pos;
     r.complete = false;
-    r.completeFired = false;
+    WarmOf(r).completeFired = false;
     ApplyAt(r, loop, pos, false);
-    if (r.alive && r.moves == moves) r.paused = !andPlay;
+    if (r.alive && WarmOf(r).moves == moves) r.paused = !andPlay;
 }
 
 void TweenManager::From(Record& r, bool relative) {
-    if (!r.alive || r.started || r.fromApplied) return;
+    if (!r.alive || r.started || WarmOf(r).fromApplied) return;
     if (r.shape != Shape::Lerp && r.shape != Shape::Euler && r.shape != Shape::Slerp) {
         Log::Warning("Tween: From() does not apply to punch, shake, jump or path tweens");
         return;
@@ -900,9 +909,9 @@ void TweenManager::From(Record& r, bool relative) {
     Object* target = TargetObject(r);
     if (r.hasTarget && !target) return;
     float cur[4] = {};
-    Extra& x = Cold(r);
-    if (r.acc && r.acc->get) r.acc->get(x, target, cur);
-    const int n = r.acc ? r.acc->components : 0;
+    Extra& x = ColdOf(r);
+    if (WarmOf(r).acc && WarmOf(r).acc->get) WarmOf(r).acc->get(x, target, cur);
+    const int n = WarmOf(r).acc ? WarmOf(r).acc->components : 0;
     if (r.shape == Shape::Slerp) {
         Quaternion from = ToQuaternion(x.inputV);
         if (relative) from = ToQuaternion(cur) * from;
@@ -911,15 +920,15 @@ void TweenManager::From(Record& r, bool relative) {
     } else {
         for (int i = 0; i < n; ++i) {
             r.startV[i] = relative ? cur[i] + x.inputV[i] : x.inputV[i];
-            if (r.shape == Shape::Euler && r.rotateMode == RotateMode::Fast)
+            if (r.shape == Shape::Euler && WarmOf(r).rotateMode == RotateMode::Fast)
                 x.endV[i] = r.startV[i] + Mathf::DeltaAngle(r.startV[i], cur[i]);
             else
                 x.endV[i] = cur[i];
         }
     }
     for (int i = 0; i < 4; ++i) r.changeV[i] = x.endV[i] - r.startV[i];
-    r.fromApplied = true;
-    if (r.acc && r.acc->set) r.acc->set(x, target, r.startV);
+    WarmOf(r).fromApplied = true;
+    if (WarmOf(r).acc && WarmOf(r).acc->set) WarmOf(r).acc->set(x, target, r.startV);
 }
 
 // ---------------------------------------------------------------- by target, id, all
@@ -948,7 +957,7 @@ int TweenManager::KillMatching(Pred pred, bool complete, const char* what) {
         batch.clear();
         for (const Record* p : active_) {
             const Record& r = *p;
-            if (r.alive && !r.nested && !r.completing && pred(r)) batch.emplace_back(r.slot, r.serial);
+            if (r.alive && !r.nested && !WarmOf(r).completing && pred(r)) batch.emplace_back(WarmOf(r).slot, WarmOf(r).serial);
         }
         if (batch.empty()) break;
         const bool giveUp = round >= kMaxCompleteRounds;
@@ -959,7 +968,7 @@ int TweenManager::KillMatching(Pred pred, bool complete, const char* what) {
             Record* r = Find(slot + 1, serial);
             if (!r || !r->alive) continue;
             if (!giveUp) Complete(*r);
-            if (r->alive && !r->completing) Kill(*r, true);
+            if (r->alive && !WarmOf(*r).completing) Kill(*r, true);
             ++count;
         }
         if (giveUp) break;
@@ -980,8 +989,8 @@ int TweenManager::CompleteTarget(const Object* target) {
     std::vector<std::pair<uint32_t, uint64_t>> batch;
     for (const Record* p : active_) {
         const Record& r = *p;
-        if (r.alive && !r.nested && !r.completing && !r.complete && r.hasTarget && r.target == id)
-            batch.emplace_back(r.slot, r.serial);
+        if (r.alive && !r.nested && !WarmOf(r).completing && !r.complete && r.hasTarget && r.target == id)
+            batch.emplace_back(WarmOf(r).slot, WarmOf(r).serial);
     }
     int count = 0;
     for (auto [slot, serial] : batch)
@@ -993,7 +1002,7 @@ int TweenManager::CompleteTarget(const Object* target) {
 }
 
 int TweenManager::KillById(std::string_view id, bool complete) {
-    return KillMatching([this, id](const Record& r) { return r.hasId && Cold(r).id == id; }, complete, "KillById");
+    return KillMatching([this, id](const Record& r) { return r.hasId && ColdOf(r).id == id; }, complete, "KillById");
 }
 
 int TweenManager::KillAll(bool complete) {

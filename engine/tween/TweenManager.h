@@ -71,11 +71,11 @@ struct SequenceEntry {
     std::function<void()> fn;   // the callback
 };
 
-// The hot part of one tween or sequence. The first cache line holds everything the straight step
-// reads (flags, target, timing, start and change of up to three components); the second the rest of
-// what every tween has.
+// The hot part of one tween or sequence: one cache line with everything the straight step reads
+// (flags, ease, target, timing, start and change values). What every tween has besides is in its
+// Warm part, what only some have in its Extra; both are found from the record's address (WarmOf,
+// ColdOf), so the record spends no byte on them.
 struct alignas(64) Record {
-    // ---- first line ----
     bool alive : 1 = false;       // made and not yet ended
     bool nested : 1 = false;      // driven by the sequence in `parent`
     bool paused : 1 = false;
@@ -94,27 +94,31 @@ struct alignas(64) Record {
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     TargetOp op = TargetOp::Generic;
-    RotateMode rotateMode = RotateMode::Fast;
     ObjectId target;
     float timeScale = 1;
     float duration = 0;
-    float pos = 0;   // time in the current loop
-    int loop = 0;    // loops completed
-    int loops = 1;   // < 0: without end
+    float pos = 0;  // time in the current loop
+    int loop = 0;   // loops completed
     float startV[4] = {};
-    float changeV[4] = {};  // the fourth on the second line: only colours and quaternions use it
-    // ---- second line ----
-    float overshoot = kDefaultOvershoot;
+    float changeV[4] = {};
+};
+static_assert(sizeof(Record) == 64, "one cache line a tween");
+
+// What every tween has besides, read by the full step, the controls and the handles.
+struct Warm {
     const Accessor* acc = nullptr;  // nullptr for sequences
     uint64_t serial = 0;
+    float overshoot = kDefaultOvershoot;
     float delay = 0;
     float delayElapsed = 0;
     uint32_t slot = 0;    // own index in the pool
     uint32_t moves = 0;   // bumped by jumps (restart, rewind, goto, complete) to stop stale steps
     uint32_t parent = 0;  // slot + 1 of the sequence holding it
+    int loops = 1;        // < 0: without end
     float seqLast = 0;      // sequences: timeline position last applied
     float lastLocal = 0;    // nested: child time (after its delay) last applied
     float lastAddTime = 0;  // sequences: start of the element added last
+    RotateMode rotateMode = RotateMode::Fast;
     bool seqFresh : 1 = true;  // at the very start: callbacks at time 0 still due
     bool completeRequested : 1 = false;
     bool startFired : 1 = false;
@@ -125,8 +129,6 @@ struct alignas(64) Record {
     bool relative : 1 = false;
     bool fromApplied : 1 = false;
 };
-static_assert(sizeof(Record) == 128, "two cache lines a tween");
-static_assert(offsetof(Record, changeV) + 3 * sizeof(float) <= 64, "the straight step reads one line");
 
 // The cold part: what only some tweens use.
 struct Extra {
@@ -148,6 +150,26 @@ struct Extra {
     std::function<void(const float*)> customSet;
     std::string id;
 };
+
+// Slots are made a block at a time and blocks never move, so records stay put while callbacks make
+// new tweens. A block is aligned to the size of its record array: the block, and with it a record's
+// Warm and Extra parts, follow from the record's address.
+inline constexpr uint32_t kBlockShift = 8;
+inline constexpr uint32_t kBlockSize = 1u << kBlockShift;
+struct alignas(kBlockSize * sizeof(Record)) Block {
+    Record hot[kBlockSize];
+    Warm warm[kBlockSize];
+    Extra cold[kBlockSize];
+};
+
+inline Block& BlockOf(const Record& r) {
+    return *reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(&r) & ~uintptr_t{alignof(Block) - 1});
+}
+inline size_t IndexInBlock(const Record& r) {
+    return (reinterpret_cast<uintptr_t>(&r) / sizeof(Record)) & (kBlockSize - 1);
+}
+inline Warm& WarmOf(const Record& r) { return BlockOf(r).warm[IndexInBlock(r)]; }
+inline Extra& ColdOf(const Record& r) { return BlockOf(r).cold[IndexInBlock(r)]; }
 
 class TweenManager : public Service, public System {
 public:
@@ -172,8 +194,6 @@ public:
     // ---- records behind handles ----
     Record* Find(uint32_t slot, uint64_t serial);
     Record* Slot(uint32_t slotPlusOne) { return slotPlusOne && slotPlusOne <= count_ ? &At(slotPlusOne - 1) : nullptr; }
-    // The cold part of a record.
-    Extra& Cold(const Record& r) const { return blocks_[r.slot >> kBlockShift]->cold[r.slot & (kBlockSize - 1)]; }
 
     // ---- controls ----
     void Kill(Record& r, bool fireOnKill = true);
@@ -206,17 +226,10 @@ public:
     static constexpr int kMaxLoopsPerStep = 1000;
 
 private:
-    static constexpr uint32_t kBlockShift = 8;
-    static constexpr uint32_t kBlockSize = 1u << kBlockShift;
-    // Slots are made a block at a time; blocks never move.
-    struct Block {
-        Record hot[kBlockSize];
-        Extra cold[kBlockSize];
-    };
     Record& At(uint32_t slot) { return blocks_[slot >> kBlockShift]->hot[slot & (kBlockSize - 1)]; }
 
     uint32_t Allocate();
-    bool StepStraight(Record& r, float dt);
+    Object* StepStraight(Record& r, float dt);
     bool StraightEligible(const Record& r);
     void Advance(Record& r, float dt);
     void Start(Record& r, bool fire);

@@ -9,11 +9,13 @@
 namespace engine {
 
 using tween_detail::Accessor;
+using tween_detail::ColdOf;
 using tween_detail::Extra;
 using tween_detail::TargetOp;
 using tween_detail::Record;
 using tween_detail::Shape;
 using tween_detail::TweenManager;
+using tween_detail::WarmOf;
 
 namespace {
 
@@ -119,13 +121,10 @@ constexpr Accessor kCustom{
     },
     Components<V>(), TargetOp::Custom};
 
-// The record's cold part, for the settings only some tweens have.
-Extra& ColdOf(const Record* r) { return TweenManager::Get().Cold(*r); }
-
 template <class V>
 Tween Make(const Object* target, const Accessor& acc, Shape shape, V input, float duration, Record** out = nullptr) {
     auto [tween, r] = TweenManager::Get().Create(target, acc, shape, duration);
-    Put(ColdOf(r).inputV, input);
+    Put(ColdOf(*r).inputV, input);
     if (out) *out = r;
     return tween;
 }
@@ -134,7 +133,7 @@ template <class V>
 Tween MakeCustom(const Object* target, std::function<V()> getter, std::function<void(V)> setter, V end, float duration) {
     Record* r = nullptr;
     Tween t = Make(target, kCustom<V>, std::is_same_v<V, Quaternion> ? Shape::Slerp : Shape::Lerp, end, duration, &r);
-    Extra& x = ColdOf(r);
+    Extra& x = ColdOf(*r);
     if (getter) x.customGet = [g = std::move(getter)](float* v) { Put(v, g()); };
     if (setter) x.customSet = [s = std::move(setter)](const float* v) { s(Take<V>(v)); };
     return t;
@@ -144,7 +143,7 @@ Tween MakeRotate(Transform* t, const Accessor& acc, Vector3 end, float duration,
     if (!t) return {};
     Record* r = nullptr;
     Tween tw = Make(t, acc, Shape::Euler, end, duration, &r);
-    r->rotateMode = mode;
+    WarmOf(*r).rotateMode = mode;
     return tw;
 }
 
@@ -152,7 +151,7 @@ Tween MakePunch(Transform* t, const Accessor& acc, Vector3 punch, float duration
     if (!t) return {};
     Record* r = nullptr;
     Tween tw = Make(t, acc, Shape::Punch, punch, duration, &r);
-    Extra& x = ColdOf(r);
+    Extra& x = ColdOf(*r);
     x.param[0] = static_cast<float>(vibrato);
     x.param[1] = elasticity;
     return tw;
@@ -163,7 +162,7 @@ Tween MakeShake(Transform* t, const Accessor& acc, float duration, Vector3 stren
     if (!t) return {};
     Record* r = nullptr;
     Tween tw = Make(t, acc, Shape::Shake, strength, duration, &r);
-    Extra& x = ColdOf(r);
+    Extra& x = ColdOf(*r);
     x.param[0] = static_cast<float>(vibrato);
     x.param[1] = randomness;
     x.param[2] = fadeOut ? 1.0f : 0.0f;
@@ -175,7 +174,7 @@ Tween MakeJump(Transform* t, const Accessor& acc, V end, float power, int count,
     if (!t) return {};
     Record* r = nullptr;
     Tween tw = Make(t, acc, Shape::Jump, end, duration, &r);
-    Extra& x = ColdOf(r);
+    Extra& x = ColdOf(*r);
     x.param[0] = power;
     x.param[1] = static_cast<float>(count < 1 ? 1 : count);
     return tw;
@@ -186,7 +185,7 @@ Tween MakePath(Transform* t, const Accessor& acc, bool local, std::vector<Vector
     if (!t) return {};
     Record* r = nullptr;
     Tween tw = Make(t, acc, Shape::Path, Vector3{}, duration, &r);
-    Extra& x = ColdOf(r);
+    Extra& x = ColdOf(*r);
     x.points.assign(points.begin(), points.end());
     x.pathType = options.type;
     x.pathClosed = options.closed;

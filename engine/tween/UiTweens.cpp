@@ -9,6 +9,7 @@
 namespace engine {
 
 using tween_detail::Accessor;
+using tween_detail::ColdOf;
 using tween_detail::Extra;
 using tween_detail::TargetOp;
 using tween_detail::Shape;
@@ -48,7 +49,7 @@ Tween Make(const Object* target, const Accessor& acc, const float* end, int n, f
     if (!target) return {};
     TweenManager& m = TweenManager::Get();
     auto [tween, r] = m.Create(target, acc, Shape::Lerp, duration);
-    Extra& x = m.Cold(*r);
+    Extra& x = ColdOf(*r);
     for (int i = 0; i < n; ++i) x.inputV[i] = end[i];
     return tween;
 }
