@@ -10,6 +10,7 @@ namespace engine {
 
 using tween_detail::ColdOf;
 using tween_detail::Extra;
+using tween_detail::PosOf;
 using tween_detail::Record;
 using tween_detail::TweenManager;
 using tween_detail::WarmOf;
@@ -58,8 +59,8 @@ bool TweenHandle::IsComplete() const {
 float TweenHandle::Elapsed(bool includeLoops) const {
     Record* r = Live();
     if (!r) return 0;
-    if (!includeLoops) return r->pos;
-    return static_cast<float>(r->loop) * r->duration + r->pos;
+    if (!includeLoops) return PosOf(*r);
+    return static_cast<float>(r->loop) * r->duration + PosOf(*r);
 }
 
 float TweenHandle::Duration(bool includeLoops) const {

@@ -155,6 +155,7 @@ void TweenManager::Compact() {
             Record& r = At(slot);
             Extra& x = ColdOf(r);
             r = Record{};
+            PosOf(r) = 0;
             WarmOf(r) = Warm{};
             {
                 // The old callbacks die last, on a clean slot (their captures may end further tweens);
@@ -211,9 +212,9 @@ bool TweenManager::StraightEligible(const Record& r) {
     if (!o) return nullptr;
     if (!(dt >= 0)) dt = 0;
     const float d = r.duration;
-    const float pos = r.pos + dt;
+    const float pos = PosOf(r) + dt;
     if (!(pos < d)) return nullptr;
-    r.pos = pos;
+    PosOf(r) = pos;
     // 0 <= pos < d, so t is already within 0..1 (the full step's clamp changes nothing here).
     float t = pos / d;
     if (r.loopType == LoopType::Yoyo && (r.loop & 1)) t = 1 - t;
@@ -293,13 +294,13 @@ void TweenManager::Advance(Record& r, float dt) {
         // Nothing to play: at the end at once (endless loops count as one).
         int loop = lastLoop < 0 ? r.loop : lastLoop;
         r.loop = loop;
-        r.pos = 0;
+        PosOf(r) = 0;
         ApplyAt(r, loop, 0, true);
         if (r.alive && WarmOf(r).moves == moves) Finish(r);
         return;
     }
     int loop = r.loop;
-    float pos = r.pos + dt;
+    float pos = PosOf(r) + dt;
     int steps = 0;
     while (pos >= d && (lastLoop < 0 || loop < lastLoop)) {
         pos -= d;
@@ -468,20 +469,20 @@ void TweenManager::Seek(Record& r, int loop, float pos, bool fire) {
             if (!r.alive || WarmOf(r).moves != moves) return;
         }
         ++r.loop;
-        r.pos = 0;
+        PosOf(r) = 0;
         if (r.isSequence && r.loopType != LoopType::Yoyo) {
             SeqGoto(r, 0, false);  // the next loop runs the timeline from its start again
             if (!r.alive || WarmOf(r).moves != moves) return;
         }
     }
     r.loop = loop;
-    r.pos = pos;
+    PosOf(r) = pos;
     ApplyAt(r, loop, pos, fire);
 }
 
 void TweenManager::Finish(Record& r) {
     r.complete = true;
-    r.pos = r.duration;
+    PosOf(r) = r.duration;
     if (!TargetAlive(r)) {
         Kill(r, false);
         return;
@@ -601,7 +602,7 @@ void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward
         Seek(c, loop, pos, fire);
     else {
         c.loop = loop;
-        c.pos = pos;
+        PosOf(c) = pos;
         ApplyAt(c, loop, pos, fire);
     }
     if (!c.alive || WarmOf(c).moves != moves) return;
@@ -854,7 +855,7 @@ void TweenManager::Restart(Record& r, bool includeDelay) {
         }
     }
     r.loop = 0;
-    r.pos = 0;
+    PosOf(r) = 0;
     r.complete = false;
     WarmOf(r).completeFired = false;
     r.paused = false;
@@ -893,7 +894,7 @@ void TweenManager::Goto(Record& r, float time, bool andPlay) {
     if (WarmOf(r).loops >= 0) loop = std::min(loop, count - 1);
     float pos = std::min(time - static_cast<float>(loop) * d, d);
     r.loop = loop;
-    r.pos = pos;
+    PosOf(r) = pos;
     r.complete = false;
     WarmOf(r).completeFired = false;
     ApplyAt(r, loop, pos, false);

@@ -97,12 +97,11 @@ struct alignas(64) Record {
     ObjectId target;
     float timeScale = 1;
     float duration = 0;
-    float pos = 0;  // time in the current loop
     int loop = 0;   // loops completed
     float startV[4] = {};
     float changeV[4] = {};
 };
-static_assert(sizeof(Record) == 64, "one cache line a tween");
+static_assert(sizeof(Record) == 64, "one cache line a tween");  // with room to spare
 
 // What every tween has besides, read by the full step, the controls and the handles.
 struct Warm {
@@ -158,6 +157,9 @@ inline constexpr uint32_t kBlockShift = 8;
 inline constexpr uint32_t kBlockSize = 1u << kBlockShift;
 struct alignas(kBlockSize * sizeof(Record)) Block {
     Record hot[kBlockSize];
+    // Each record's time in its current loop: the one value a step changes, kept apart so that the
+    // records' lines stay clean (nothing to write back) while tweens run.
+    float pos[kBlockSize];
     Warm warm[kBlockSize];
     Extra cold[kBlockSize];
 };
@@ -168,6 +170,7 @@ inline Block& BlockOf(const Record& r) {
 inline size_t IndexInBlock(const Record& r) {
     return (reinterpret_cast<uintptr_t>(&r) / sizeof(Record)) & (kBlockSize - 1);
 }
+inline float& PosOf(const Record& r) { return BlockOf(r).pos[IndexInBlock(r)]; }
 inline Warm& WarmOf(const Record& r) { return BlockOf(r).warm[IndexInBlock(r)]; }
 inline Extra& ColdOf(const Record& r) { return BlockOf(r).cold[IndexInBlock(r)]; }
 
