@@ -52,8 +52,8 @@ struct EngineWork {
         }
         engine.Step(kFrame);  // every tween starts (takes its start value) in the first pass
     }
-    // Out of line so that an instruction count (valgrind --tool=callgrind --toggle-collect=...Pass)
-    // takes the measured passes alone.
+    // Out of line so that an instruction count (valgrind --tool=callgrind) can single out the
+    // measured passes.
     [[gnu::noinline]] void Pass() { tween_detail::TweenManager::Get().Tick(Phase::Tweens); }
 };
 
@@ -118,7 +118,7 @@ struct PeerWork {
                                  .via(tweeny::easing::quadraticOut));
         Frame();
     }
-    void Frame() {
+    [[gnu::noinline]] void Frame() {  // out of line for instruction counts, as EngineWork::Pass
         const size_t n = tweens.size();
         for (size_t i = 0; i < n; ++i) {
             PeerTween& t = tweens[i];

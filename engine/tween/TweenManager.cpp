@@ -1003,7 +1003,7 @@ int TweenManager::CompleteTarget(const Object* target) {
 }
 
 int TweenManager::KillById(std::string_view id, bool complete) {
-    return KillMatching([this, id](const Record& r) { return r.hasId && ColdOf(r).id == id; }, complete, "KillById");
+    return KillMatching([id](const Record& r) { return r.hasId && ColdOf(r).id == id; }, complete, "KillById");
 }
 
 int TweenManager::KillAll(bool complete) {

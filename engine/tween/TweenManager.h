@@ -3,10 +3,11 @@
 //
 // Storage: records are reused by slot; a handle holds the slot and a serial number that is unique in
 // the process, so a handle never reaches a later tween (nor one of another engine). Each slot has a
-// hot `Record` (128 bytes, the first cache line holding all that a common step reads) and a cold
-// `Extra` (callbacks, sequences, curves, custom getters, paths) that only the tweens using those
-// parts touch. Records sit in blocks of contiguous arrays that never move, so a record stays put
-// while callbacks make new tweens.
+// hot `Record` (one 64-byte cache line: all that a common step reads), its time in the current loop
+// (an array of its own, the one value a common step writes), a `Warm` part (what every tween has
+// besides) and a cold `Extra` (callbacks, sequences, curves, custom getters, paths) that only the
+// tweens using those parts touch. They sit in blocks of contiguous arrays that never move, so a
+// record stays put while callbacks make new tweens.
 //
 // The pass steps the common case (a started move, scale, rotation or fade with a built-in ease and no
 // update callback, within its current loop) on a straight path: one target lookup, the ease inline,
