@@ -141,8 +141,9 @@ Object* TweenManager::TargetObject(const Record& r) const {
 }
 
 float TweenManager::Span(const Record& r) const {
-    if (WarmOf(r).loops < 0) return std::numeric_limits<float>::infinity();
-    return WarmOf(r).delay + r.duration * static_cast<float>(std::max(1, WarmOf(r).loops));
+    const Warm& w = WarmOf(r);
+    if (w.loops < 0) return std::numeric_limits<float>::infinity();
+    return w.delay + r.duration * static_cast<float>(std::max(1, w.loops));
 }
 
 void TweenManager::Compact() {
@@ -198,9 +199,11 @@ void TweenManager::Tick(Phase) {
 // colour...) with a built-in ease, no update callback and nothing left of its delay. Any change of
 // those (a new ease, an update callback, a restart) clears `straight` until the next full step.
 bool TweenManager::StraightEligible(const Record& r) {
-    return r.alive && !r.nested && r.started && !r.isSequence && !r.customEase && r.hasTarget &&
-           (r.shape == Shape::Lerp || r.shape == Shape::Euler) && r.op != TargetOp::Custom && r.duration > 0 &&
-           !(WarmOf(r).delayElapsed < WarmOf(r).delay) && !ColdOf(r).onUpdate;
+    // What rules a tween out for good first, so that punches, paths and sequences pay little.
+    if (!(r.shape == Shape::Lerp || r.shape == Shape::Euler) || r.op == TargetOp::Custom || r.isSequence) return false;
+    const Warm& w = WarmOf(r);
+    return r.alive && !r.nested && r.started && !r.customEase && r.hasTarget && r.duration > 0 &&
+           !(w.delayElapsed < w.delay) && !ColdOf(r).onUpdate;
 }
 
 // The straight step of an eligible tween that stays within its current loop: the same arithmetic
@@ -272,31 +275,32 @@ bool TweenManager::StraightEligible(const Record& r) {
 }
 
 void TweenManager::Advance(Record& r, float dt) {
+    Warm& w = WarmOf(r);
     if (!TargetAlive(r)) {
         Kill(r, false);  // the target is gone: end silently
         return;
     }
     if (!(dt >= 0)) dt = 0;
-    if (WarmOf(r).delayElapsed < WarmOf(r).delay) {
-        WarmOf(r).delayElapsed += dt;
-        if (WarmOf(r).delayElapsed < WarmOf(r).delay) return;
-        dt = WarmOf(r).delayElapsed - WarmOf(r).delay;
-        WarmOf(r).delayElapsed = WarmOf(r).delay;
+    if (w.delayElapsed < w.delay) {
+        w.delayElapsed += dt;
+        if (w.delayElapsed < w.delay) return;
+        dt = w.delayElapsed - w.delay;
+        w.delayElapsed = w.delay;
     }
-    const uint32_t moves = WarmOf(r).moves;
+    const uint32_t moves = w.moves;
     if (!r.started) {
         Start(r, true);
-        if (!r.alive || WarmOf(r).moves != moves || r.complete || r.paused) return;
+        if (!r.alive || w.moves != moves || r.complete || r.paused) return;
     }
     const float d = r.duration;
-    const int lastLoop = WarmOf(r).loops < 0 ? -1 : std::max(1, WarmOf(r).loops) - 1;
+    const int lastLoop = w.loops < 0 ? -1 : std::max(1, w.loops) - 1;
     if (d <= 0) {
         // Nothing to play: at the end at once (endless loops count as one).
         int loop = lastLoop < 0 ? r.loop : lastLoop;
         r.loop = loop;
         PosOf(r) = 0;
         ApplyAt(r, loop, 0, true);
-        if (r.alive && WarmOf(r).moves == moves) Finish(r);
+        if (r.alive && w.moves == moves) Finish(r);
         return;
     }
     int loop = r.loop;
@@ -313,43 +317,44 @@ void TweenManager::Advance(Record& r, float dt) {
     const bool reachedEnd = lastLoop >= 0 && loop >= lastLoop && pos >= d;
     if (reachedEnd) pos = d;
     Seek(r, loop, pos, true);
-    if (!r.alive || WarmOf(r).moves != moves) return;
+    if (!r.alive || w.moves != moves) return;
     if (reachedEnd) Finish(r);
 }
 
 void TweenManager::Start(Record& r, bool fire) {
+    Warm& w = WarmOf(r);
     r.started = true;
     Object* target = TargetObject(r);
     Extra& x = ColdOf(r);
     float cur[4] = {};
-    if (WarmOf(r).acc && WarmOf(r).acc->get) WarmOf(r).acc->get(x, target, cur);
-    const int n = WarmOf(r).acc ? WarmOf(r).acc->components : 0;
+    if (w.acc && w.acc->get) w.acc->get(x, target, cur);
+    const int n = w.acc ? w.acc->components : 0;
     switch (r.shape) {
         case Shape::Lerp:
         case Shape::Jump:
-            if (!WarmOf(r).fromApplied)
+            if (!w.fromApplied)
                 for (int i = 0; i < n; ++i) {
                     r.startV[i] = cur[i];
-                    x.endV[i] = WarmOf(r).relative ? cur[i] + x.inputV[i] : x.inputV[i];
+                    x.endV[i] = w.relative ? cur[i] + x.inputV[i] : x.inputV[i];
                 }
             break;
         case Shape::Euler:
-            if (!WarmOf(r).fromApplied)
+            if (!w.fromApplied)
                 for (int i = 0; i < n; ++i) {
                     r.startV[i] = cur[i];
-                    if (WarmOf(r).relative || WarmOf(r).rotateMode == RotateMode::Add)
+                    if (w.relative || w.rotateMode == RotateMode::Add)
                         x.endV[i] = cur[i] + x.inputV[i];
-                    else if (WarmOf(r).rotateMode == RotateMode::Fast)
+                    else if (w.rotateMode == RotateMode::Fast)
                         x.endV[i] = cur[i] + Mathf::DeltaAngle(cur[i], x.inputV[i]);
                     else
                         x.endV[i] = x.inputV[i];
                 }
             break;
         case Shape::Slerp:
-            if (!WarmOf(r).fromApplied) {
+            if (!w.fromApplied) {
                 for (int i = 0; i < 4; ++i) r.startV[i] = cur[i];
                 Quaternion end = ToQuaternion(x.inputV);
-                if (WarmOf(r).relative) end = ToQuaternion(cur) * end;
+                if (w.relative) end = ToQuaternion(cur) * end;
                 FromQuaternion(end.Normalized(), x.endV);
             }
             break;
@@ -366,15 +371,16 @@ void TweenManager::Start(Record& r, bool fire) {
             break;
     }
     for (int i = 0; i < 4; ++i) r.changeV[i] = x.endV[i] - r.startV[i];
-    if (fire && !WarmOf(r).startFired) {
-        WarmOf(r).startFired = true;
+    if (fire && !w.startFired) {
+        w.startFired = true;
         Fire(r, &Extra::onStart);
     }
 }
 
 float TweenManager::Eased(const Record& r, float t) const {
+    const Warm& w = WarmOf(r);
     t = Clamp01(t);
-    if (!r.customEase) return ease_detail::Evaluate(r.ease, t, WarmOf(r).overshoot);
+    if (!r.customEase) return EvaluateEase(r.ease, t, w.overshoot);
     const Extra& x = ColdOf(r);
     if (x.easeFn) {
         float v = t;
@@ -382,7 +388,7 @@ float TweenManager::Eased(const Record& r, float t) const {
         return v;
     }
     if (x.curve) return x.curve->Evaluate(t);
-    return ease_detail::Evaluate(r.ease, t, WarmOf(r).overshoot);
+    return EvaluateEase(r.ease, t, w.overshoot);
 }
 
 void TweenManager::ApplyAt(Record& r, int loop, float pos, bool fire) {
@@ -406,11 +412,12 @@ void TweenManager::ApplyAt(Record& r, int loop, float pos, bool fire) {
 }
 
 void TweenManager::ApplyValue(Record& r, int loop, float e) {
+    Warm& w = WarmOf(r);
     Object* target = TargetObject(r);
     if (r.hasTarget && !target) return;
     Extra& x = ColdOf(r);
     float v[4] = {};
-    const int n = WarmOf(r).acc ? WarmOf(r).acc->components : 0;
+    const int n = w.acc ? w.acc->components : 0;
     const float inc = r.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
     switch (r.shape) {
         case Shape::Lerp:
@@ -456,23 +463,24 @@ void TweenManager::ApplyValue(Record& r, int loop, float e) {
             break;
         }
     }
-    if (WarmOf(r).acc && WarmOf(r).acc->set) WarmOf(r).acc->set(x, target, v);
+    if (w.acc && w.acc->set) w.acc->set(x, target, v);
 }
 
 void TweenManager::Seek(Record& r, int loop, float pos, bool fire) {
-    const uint32_t moves = WarmOf(r).moves;
+    Warm& w = WarmOf(r);
+    const uint32_t moves = w.moves;
     while (r.loop < loop) {
         ApplyAt(r, r.loop, r.duration, fire);  // the end of the current loop
-        if (!r.alive || WarmOf(r).moves != moves) return;
+        if (!r.alive || w.moves != moves) return;
         if (fire) {
             Fire(r, &Extra::onStepComplete);
-            if (!r.alive || WarmOf(r).moves != moves) return;
+            if (!r.alive || w.moves != moves) return;
         }
         ++r.loop;
         PosOf(r) = 0;
         if (r.isSequence && r.loopType != LoopType::Yoyo) {
             SeqGoto(r, 0, false);  // the next loop runs the timeline from its start again
-            if (!r.alive || WarmOf(r).moves != moves) return;
+            if (!r.alive || w.moves != moves) return;
         }
     }
     r.loop = loop;
@@ -481,22 +489,23 @@ void TweenManager::Seek(Record& r, int loop, float pos, bool fire) {
 }
 
 void TweenManager::Finish(Record& r) {
+    Warm& w = WarmOf(r);
     r.complete = true;
     PosOf(r) = r.duration;
     if (!TargetAlive(r)) {
         Kill(r, false);
         return;
     }
-    const uint32_t moves = WarmOf(r).moves;
-    WarmOf(r).completing = true;
+    const uint32_t moves = w.moves;
+    w.completing = true;
     Fire(r, &Extra::onStepComplete);
-    if (r.alive && WarmOf(r).moves == moves && !WarmOf(r).completeFired) {
-        WarmOf(r).completeFired = true;
+    if (r.alive && w.moves == moves && !w.completeFired) {
+        w.completeFired = true;
         Fire(r, &Extra::onComplete);
     }
-    WarmOf(r).completing = false;
-    if (!r.alive || WarmOf(r).moves != moves) return;  // killed or restarted by a callback
-    if (WarmOf(r).autoKill) Kill(r, true);
+    w.completing = false;
+    if (!r.alive || w.moves != moves) return;  // killed or restarted by a callback
+    if (w.autoKill) Kill(r, true);
 }
 
 // ---------------------------------------------------------------- callbacks
@@ -512,8 +521,9 @@ void TweenManager::Fire(Record& r, std::function<void()> Extra::*slot) {
 }
 
 void TweenManager::FireEnd(Record& r) {
-    if (WarmOf(r).endFired) return;
-    WarmOf(r).endFired = true;
+    Warm& w = WarmOf(r);
+    if (w.endFired) return;
+    w.endFired = true;
     std::function<void()>& stored = ColdOf(r).onEnd;
     if (!stored) return;
     std::function<void()> fn = std::move(stored);
@@ -524,16 +534,17 @@ void TweenManager::FireEnd(Record& r) {
 // ---------------------------------------------------------------- sequences
 
 void TweenManager::SeqGoto(Record& s, float to, bool fire) {
+    Warm& sw = WarmOf(s);
     if (!(to > 0)) to = 0;
     if (to > s.duration) to = s.duration;
-    const float from = WarmOf(s).seqLast;
-    const bool fresh = WarmOf(s).seqFresh;
+    const float from = sw.seqLast;
+    const bool fresh = sw.seqFresh;
     if (to == from) {
-        if (to == 0 && !fire) WarmOf(s).seqFresh = true;
+        if (to == 0 && !fire) sw.seqFresh = true;
         if (!(fresh && fire)) return;
     }
     const bool forward = to >= from;
-    const uint32_t moves = WarmOf(s).moves;
+    const uint32_t moves = sw.moves;
     s.busy = true;
     std::vector<SequenceEntry>& entries = ColdOf(s).entries;  // not changed once the sequence runs
     const size_t n = entries.size();
@@ -546,17 +557,17 @@ void TweenManager::SeqGoto(Record& s, float to, bool fire) {
                                : (e.time < from && e.time >= to);
             if (hit && e.fn) Guarded("tween callback", e.fn);
         }
-        if (!s.alive || WarmOf(s).moves != moves) break;
+        if (!s.alive || sw.moves != moves) break;
     }
     s.busy = false;
-    if (WarmOf(s).moves != moves) return;
-    WarmOf(s).seqLast = to;
+    if (sw.moves != moves) return;
+    sw.seqLast = to;
     if (to == 0 && !fire)
-        WarmOf(s).seqFresh = true;
+        sw.seqFresh = true;
     else if (to > 0 || fire)
-        WarmOf(s).seqFresh = false;
-    if (WarmOf(s).completeRequested && s.alive) {
-        WarmOf(s).completeRequested = false;
+        sw.seqFresh = false;
+    if (sw.completeRequested && s.alive) {
+        sw.completeRequested = false;
         Complete(s);
     }
 }
@@ -569,25 +580,26 @@ void TweenManager::ChildGoto(Record& s, SequenceEntry& e, float to, bool fire, b
 }
 
 void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward) {
+    Warm& cw = WarmOf(c);
     if (!TargetAlive(c)) {
         c.targetLost = true;  // skipped from now on; the sequence goes on
         FireEnd(c);
         return;
     }
-    if (local < WarmOf(c).delay && !c.started) return;  // not reached yet
+    if (local < cw.delay && !c.started) return;  // not reached yet
     const float d = c.duration;
-    const int count = std::max(1, WarmOf(c).loops);
+    const int count = std::max(1, cw.loops);
     const float total = d * static_cast<float>(count);
-    float inner = local < WarmOf(c).delay ? 0.0f : std::min(local - WarmOf(c).delay, total);
+    float inner = local < cw.delay ? 0.0f : std::min(local - cw.delay, total);
     if (local >= Span(c)) inner = total;
-    const uint32_t moves = WarmOf(c).moves;
+    const uint32_t moves = cw.moves;
     if (!c.started) {
         Start(c, fire);
-        if (!c.alive || WarmOf(c).moves != moves) return;
-    } else if (inner == WarmOf(c).lastLocal) {
+        if (!c.alive || cw.moves != moves) return;
+    } else if (inner == cw.lastLocal) {
         return;  // nothing changed for this child
     }
-    WarmOf(c).lastLocal = inner;
+    cw.lastLocal = inner;
     const bool atEnd = inner >= total;
     int loop;
     float pos;
@@ -605,13 +617,13 @@ void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward
         PosOf(c) = pos;
         ApplyAt(c, loop, pos, fire);
     }
-    if (!c.alive || WarmOf(c).moves != moves) return;
+    if (!c.alive || cw.moves != moves) return;
     if (atEnd) {
         if (!c.childDone) {
             c.childDone = true;
             if (fire) {
                 Fire(c, &Extra::onStepComplete);
-                if (c.alive && WarmOf(c).moves == moves) Fire(c, &Extra::onComplete);
+                if (c.alive && cw.moves == moves) Fire(c, &Extra::onComplete);
             }
         }
     } else {
@@ -620,41 +632,44 @@ void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward
 }
 
 bool TweenManager::AddToSequence(Record& seq, Record& child, float time, bool join) {
+    Warm& seqw = WarmOf(seq);
+    Warm& childw = WarmOf(child);
     if (!seq.alive || !seq.isSequence) return false;
-    if (seq.started || seq.nested || WarmOf(seq).delayElapsed > 0) {
+    if (seq.started || seq.nested || seqw.delayElapsed > 0) {
         Log::Warning("Sequence: cannot add to a sequence that has started or is nested");
         return false;
     }
-    if (&child == &seq || !child.alive || child.nested || child.started || WarmOf(child).delayElapsed > 0) {
+    if (&child == &seq || !child.alive || child.nested || child.started || childw.delayElapsed > 0) {
         Log::Warning("Sequence: only a new tween that is in no sequence can be added");
         return false;
     }
-    if (WarmOf(child).loops < 0) {
+    if (childw.loops < 0) {
         Log::Warning("Sequence: a tween with endless loops plays once inside a sequence");
-        WarmOf(child).loops = 1;
+        childw.loops = 1;
     }
     child.nested = true;
-    WarmOf(child).parent = WarmOf(seq).slot + 1;
+    childw.parent = seqw.slot + 1;
     child.paused = false;
     active_.MarkStale();
-    if (join) time = WarmOf(seq).lastAddTime;
+    if (join) time = seqw.lastAddTime;
     if (!(time > 0)) time = 0;
     SequenceEntry e;
     e.time = time;
     e.end = time + Span(child);
-    e.child = WarmOf(child).slot + 1;
+    e.child = childw.slot + 1;
     std::vector<SequenceEntry>& entries = ColdOf(seq).entries;
     auto it = std::upper_bound(entries.begin(), entries.end(), time,
                                [](float t, const SequenceEntry& x) { return t < x.time; });
     entries.insert(it, std::move(e));
     seq.duration = std::max(seq.duration, time + Span(child));
-    WarmOf(seq).lastAddTime = time;
+    seqw.lastAddTime = time;
     return true;
 }
 
 void TweenManager::AddCallback(Record& seq, float time, std::function<void()> fn) {
+    Warm& seqw = WarmOf(seq);
     if (!seq.alive || !seq.isSequence) return;
-    if (seq.started || seq.nested || WarmOf(seq).delayElapsed > 0) {
+    if (seq.started || seq.nested || seqw.delayElapsed > 0) {
         Log::Warning("Sequence: cannot add to a sequence that has started or is nested");
         return;
     }
@@ -667,7 +682,7 @@ void TweenManager::AddCallback(Record& seq, float time, std::function<void()> fn
                                [](float t, const SequenceEntry& x) { return t < x.time; });
     entries.insert(it, std::move(e));
     seq.duration = std::max(seq.duration, time);
-    WarmOf(seq).lastAddTime = time;
+    seqw.lastAddTime = time;
 }
 
 void TweenManager::AppendInterval(Record& seq, float seconds) {
@@ -804,32 +819,33 @@ void TweenManager::Kill(Record& r, bool fireOnKill) {
 }
 
 void TweenManager::Complete(Record& r) {
-    if (!r.alive || WarmOf(r).completing || r.nested) return;
+    Warm& w = WarmOf(r);
+    if (!r.alive || w.completing || r.nested) return;
     if (r.complete) return;  // already at its end (kept by SetAutoKill(false))
     if (r.busy) {
-        WarmOf(r).completeRequested = true;  // finished once the timeline move under way returns
+        w.completeRequested = true;  // finished once the timeline move under way returns
         return;
     }
     if (!TargetAlive(r)) {
         Kill(r, false);
         return;
     }
-    WarmOf(r).completing = true;
-    ++WarmOf(r).moves;
-    const uint32_t moves = WarmOf(r).moves;
-    WarmOf(r).delayElapsed = WarmOf(r).delay;
+    w.completing = true;
+    ++w.moves;
+    const uint32_t moves = w.moves;
+    w.delayElapsed = w.delay;
     if (!r.started) {
         Start(r, true);
-        if (!r.alive || WarmOf(r).moves != moves) {
-            WarmOf(r).completing = false;
+        if (!r.alive || w.moves != moves) {
+            w.completing = false;
             return;
         }
     }
-    const int lastLoop = WarmOf(r).loops < 0 ? r.loop : std::max(1, WarmOf(r).loops) - 1;
+    const int lastLoop = w.loops < 0 ? r.loop : std::max(1, w.loops) - 1;
     if (r.isSequence) {
         // Play the rest of this loop's timeline (its callbacks run), then jump to the final state.
         ApplyAt(r, r.loop, r.duration, true);
-        if (r.alive && WarmOf(r).moves == moves && lastLoop != r.loop) {
+        if (r.alive && w.moves == moves && lastLoop != r.loop) {
             r.loop = lastLoop;
             ApplyAt(r, lastLoop, r.duration, false);
         }
@@ -837,15 +853,16 @@ void TweenManager::Complete(Record& r) {
         r.loop = lastLoop;
         ApplyAt(r, lastLoop, r.duration, true);
     }
-    WarmOf(r).completing = false;
-    if (!r.alive || WarmOf(r).moves != moves) return;
+    w.completing = false;
+    if (!r.alive || w.moves != moves) return;
     r.loop = lastLoop;
     Finish(r);
 }
 
 void TweenManager::Restart(Record& r, bool includeDelay) {
+    Warm& w = WarmOf(r);
     if (!r.alive || r.nested || r.busy) return;
-    ++WarmOf(r).moves;
+    ++w.moves;
     r.straight = false;  // the delay may run again: the next full step decides
     if (r.started) {
         if (r.isSequence) {
@@ -857,9 +874,9 @@ void TweenManager::Restart(Record& r, bool includeDelay) {
     r.loop = 0;
     PosOf(r) = 0;
     r.complete = false;
-    WarmOf(r).completeFired = false;
+    w.completeFired = false;
     r.paused = false;
-    if (includeDelay) WarmOf(r).delayElapsed = 0;
+    if (includeDelay) w.delayElapsed = 0;
 }
 
 void TweenManager::Rewind(Record& r) {
@@ -869,40 +886,42 @@ void TweenManager::Rewind(Record& r) {
 }
 
 void TweenManager::Goto(Record& r, float time, bool andPlay) {
+    Warm& w = WarmOf(r);
     if (!r.alive || r.nested || r.busy) return;
     if (!TargetAlive(r)) {
         Kill(r, false);
         return;
     }
     const float d = r.duration;
-    const int count = std::max(1, WarmOf(r).loops);
-    if (WarmOf(r).loops >= 0 && (d <= 0 || time >= d * static_cast<float>(count))) {
+    const int count = std::max(1, w.loops);
+    if (w.loops >= 0 && (d <= 0 || time >= d * static_cast<float>(count))) {
         r.complete = false;
-        WarmOf(r).completeFired = false;
+        w.completeFired = false;
         Complete(r);
         return;
     }
-    ++WarmOf(r).moves;
-    const uint32_t moves = WarmOf(r).moves;
-    WarmOf(r).delayElapsed = WarmOf(r).delay;
+    ++w.moves;
+    const uint32_t moves = w.moves;
+    w.delayElapsed = w.delay;
     if (!r.started) {
         Start(r, true);
-        if (!r.alive || WarmOf(r).moves != moves) return;
+        if (!r.alive || w.moves != moves) return;
     }
     if (!(time > 0)) time = 0;
     int loop = static_cast<int>(time / d);
-    if (WarmOf(r).loops >= 0) loop = std::min(loop, count - 1);
+    if (w.loops >= 0) loop = std::min(loop, count - 1);
     float pos = std::min(time - static_cast<float>(loop) * d, d);
     r.loop = loop;
     PosOf(r) = pos;
     r.complete = false;
-    WarmOf(r).completeFired = false;
+    w.completeFired = false;
     ApplyAt(r, loop, pos, false);
-    if (r.alive && WarmOf(r).moves == moves) r.paused = !andPlay;
+    if (r.alive && w.moves == moves) r.paused = !andPlay;
 }
 
 void TweenManager::From(Record& r, bool relative) {
-    if (!r.alive || r.started || WarmOf(r).fromApplied) return;
+    Warm& w = WarmOf(r);
+    if (!r.alive || r.started || w.fromApplied) return;
     if (r.shape != Shape::Lerp && r.shape != Shape::Euler && r.shape != Shape::Slerp) {
         Log::Warning("Tween: From() does not apply to punch, shake, jump or path tweens");
         return;
@@ -911,8 +930,8 @@ void TweenManager::From(Record& r, bool relative) {
     if (r.hasTarget && !target) return;
     float cur[4] = {};
     Extra& x = ColdOf(r);
-    if (WarmOf(r).acc && WarmOf(r).acc->get) WarmOf(r).acc->get(x, target, cur);
-    const int n = WarmOf(r).acc ? WarmOf(r).acc->components : 0;
+    if (w.acc && w.acc->get) w.acc->get(x, target, cur);
+    const int n = w.acc ? w.acc->components : 0;
     if (r.shape == Shape::Slerp) {
         Quaternion from = ToQuaternion(x.inputV);
         if (relative) from = ToQuaternion(cur) * from;
@@ -921,15 +940,15 @@ void TweenManager::From(Record& r, bool relative) {
     } else {
         for (int i = 0; i < n; ++i) {
             r.startV[i] = relative ? cur[i] + x.inputV[i] : x.inputV[i];
-            if (r.shape == Shape::Euler && WarmOf(r).rotateMode == RotateMode::Fast)
+            if (r.shape == Shape::Euler && w.rotateMode == RotateMode::Fast)
                 x.endV[i] = r.startV[i] + Mathf::DeltaAngle(r.startV[i], cur[i]);
             else
                 x.endV[i] = cur[i];
         }
     }
     for (int i = 0; i < 4; ++i) r.changeV[i] = x.endV[i] - r.startV[i];
-    WarmOf(r).fromApplied = true;
-    if (WarmOf(r).acc && WarmOf(r).acc->set) WarmOf(r).acc->set(x, target, r.startV);
+    w.fromApplied = true;
+    if (w.acc && w.acc->set) w.acc->set(x, target, r.startV);
 }
 
 // ---------------------------------------------------------------- by target, id, all
