@@ -55,6 +55,7 @@ struct EngineWork {
     // Out of line so that an instruction count (valgrind --tool=callgrind) can single out the
     // measured passes.
     [[gnu::noinline]] void Pass() { tween_detail::TweenManager::Get().Tick(Phase::Tweens); }
+    [[gnu::noinline]] void Frame() { engine.Step(kFrame); }
 };
 
 void BM_EnginePass(benchmark::State& s) {
@@ -69,7 +70,7 @@ BENCHMARK(BM_EnginePass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 void BM_EngineFrame(benchmark::State& s) {
     EngineWork w(static_cast<int>(s.range(0)));
     AllocationCounter a;
-    for (auto _ : s) w.engine.Step(kFrame);
+    for (auto _ : s) w.Frame();
     a.Report(s);
     PerTween(s, s.range(0));
 }
