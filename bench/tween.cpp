@@ -21,6 +21,10 @@ void PerTween(benchmark::State& s, long long tweens) {
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// One tween pass, out of line so that an instruction count (valgrind --tool=callgrind) can single out
+// the measured passes.
+[[gnu::noinline]] void Pass(tween_detail::TweenManager& m) { m.Tick(Phase::Tweens); }
+
 enum Kind { kLocalMove, kWorldMove, kRotate, kFade, kPunch, kPath, kCustom, kSequence };
 
 // The tween pass alone over `range(0)` endless tweens of one kind.
@@ -58,7 +62,7 @@ void BM_TweenPass(benchmark::State& s, Kind kind) {
     e.Step(0.016f);
     auto& m = tween_detail::TweenManager::Get();
     AllocationCounter a;
-    for (auto _ : s) m.Tick(Phase::Tweens);
+    for (auto _ : s) Pass(m);
     a.Report(s);
     PerTween(s, n);
     benchmark::DoNotOptimize(sink);

@@ -8,12 +8,16 @@
 
 namespace engine {
 
+using tween_detail::ColdOf;
+using tween_detail::Extra;
+using tween_detail::PosOf;
 using tween_detail::Record;
 using tween_detail::TweenManager;
+using tween_detail::WarmOf;
 
 namespace {
 Record* TopOf(TweenManager& m, Record* r) {
-    while (r && r->nested) r = m.Slot(r->parent);
+    while (r && r->nested) r = m.Slot(WarmOf(*r).parent);
     return r;
 }
 }  // namespace
@@ -29,7 +33,7 @@ Record* TweenHandle::Live() const {
 Record* TweenHandle::Settable(const char* what) const {
     Record* r = Live();
     if (!r) return nullptr;
-    if (r->started || r->delayElapsed > 0 || r->nested) {
+    if (r->started || WarmOf(*r).delayElapsed > 0 || r->nested) {
         Log::Warning(std::string("Tween: ") + what + " ignored, the tween has started or is in a sequence");
         return nullptr;
     }
@@ -55,32 +59,32 @@ bool TweenHandle::IsComplete() const {
 float TweenHandle::Elapsed(bool includeLoops) const {
     Record* r = Live();
     if (!r) return 0;
-    if (!includeLoops) return r->pos;
-    return static_cast<float>(r->loop) * r->duration + r->pos;
+    if (!includeLoops) return PosOf(*r);
+    return static_cast<float>(r->loop) * r->duration + PosOf(*r);
 }
 
 float TweenHandle::Duration(bool includeLoops) const {
     Record* r = Live();
     if (!r) return 0;
     if (!includeLoops) return r->duration;
-    if (r->loops < 0) return std::numeric_limits<float>::infinity();
-    return r->duration * static_cast<float>(r->loops < 1 ? 1 : r->loops);
+    if (WarmOf(*r).loops < 0) return std::numeric_limits<float>::infinity();
+    return r->duration * static_cast<float>(WarmOf(*r).loops < 1 ? 1 : WarmOf(*r).loops);
 }
 
 float TweenHandle::Delay() const {
     Record* r = Live();
-    return r ? r->delay : 0;
+    return r ? WarmOf(*r).delay : 0;
 }
 
 int TweenHandle::Loops() const {
     Record* r = Live();
-    return r ? r->loops : 0;
+    return r ? WarmOf(*r).loops : 0;
 }
 
 int TweenHandle::CompletedLoops() const {
     Record* r = Live();
     if (!r) return 0;
-    return r->complete ? (r->loops < 1 ? 1 : r->loops) : r->loop;
+    return r->complete ? (WarmOf(*r).loops < 1 ? 1 : WarmOf(*r).loops) : r->loop;
 }
 
 bool TweenHandle::IsNested() const {
@@ -106,8 +110,8 @@ void TweenHandle::Kill(bool complete) {
     if (!r) return;
     TweenManager& m = *TweenManager::Current();
     if (complete) {
-        if (r->completing) {  // its completion is under way: it ends when that returns
-            r->autoKill = true;
+        if (WarmOf(*r).completing) {  // its completion is under way: it ends when that returns
+            WarmOf(*r).autoKill = true;
             return;
         }
         m.Complete(*r);
@@ -145,39 +149,47 @@ void TweenHandle::Goto(float time, bool andPlay) {
 
 // ---------------------------------------------------------------- options
 
+// A change of ease or of the update callback takes the tween off the straight step until its next
+// full step has looked at it again.
 void TweenHandle::DoSetEase(Ease e, float overshoot) {
     if (Record* r = Live()) {
+        Extra& x = ColdOf(*r);
         r->ease = e;
-        r->overshoot = overshoot;
+        WarmOf(*r).overshoot = overshoot;
         r->customEase = false;
-        r->curve.reset();
-        r->easeFn = nullptr;
+        r->straight = false;
+        x.curve.reset();
+        x.easeFn = nullptr;
     }
 }
 
 void TweenHandle::DoSetCurve(std::shared_ptr<const AnimationCurve> c) {
     if (Record* r = Live()) {
-        r->curve = std::move(c);
-        r->easeFn = nullptr;
-        r->customEase = r->curve != nullptr;
+        Extra& x = ColdOf(*r);
+        x.curve = std::move(c);
+        x.easeFn = nullptr;
+        r->customEase = x.curve != nullptr;
+        r->straight = false;
     }
 }
 
 void TweenHandle::DoSetEaseFunction(std::function<float(float)> f) {
     if (Record* r = Live()) {
-        r->curve.reset();
-        r->easeFn = std::move(f);
-        r->customEase = static_cast<bool>(r->easeFn);
+        Extra& x = ColdOf(*r);
+        x.curve.reset();
+        x.easeFn = std::move(f);
+        r->customEase = static_cast<bool>(x.easeFn);
+        r->straight = false;
     }
 }
 
 void TweenHandle::DoSetDelay(float d) {
-    if (Record* r = Settable("SetDelay")) r->delay = (d > 0 && std::isfinite(d)) ? d : 0;
+    if (Record* r = Settable("SetDelay")) WarmOf(*r).delay = (d > 0 && std::isfinite(d)) ? d : 0;
 }
 
 void TweenHandle::DoSetLoops(int loops, LoopType type) {
     if (Record* r = Settable("SetLoops")) {
-        r->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+        WarmOf(*r).loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
         r->loopType = type;
     }
 }
@@ -191,7 +203,7 @@ void TweenHandle::DoSetUpdate(bool unscaled) {
 }
 
 void TweenHandle::DoSetRelative(bool relative) {
-    if (Record* r = Settable("SetRelative")) r->relative = relative;
+    if (Record* r = Settable("SetRelative")) WarmOf(*r).relative = relative;
 }
 
 void TweenHandle::DoFrom(bool relative) {
@@ -199,13 +211,18 @@ void TweenHandle::DoFrom(bool relative) {
 }
 
 void TweenHandle::DoSetId(std::string id) {
-    if (Record* r = Live()) r->id = std::move(id);
+    if (Record* r = Live()) {
+        Extra& x = ColdOf(*r);
+        x.id = std::move(id);
+        r->hasId = !x.id.empty();
+    }
 }
 
 void TweenHandle::DoSetTarget(const Object* target) {
     if (Record* r = Live()) {
         // A shortcut's target is the object it writes to: only sequences and custom tweens take one.
-        if (!r->isSequence && !r->customGet && !r->customSet) {
+        const Extra& x = ColdOf(*r);
+        if (!r->isSequence && !x.customGet && !x.customSet) {
             Log::Warning("Tween: SetTarget ignored, a shortcut tween keeps the object it animates");
             return;
         }
@@ -215,19 +232,23 @@ void TweenHandle::DoSetTarget(const Object* target) {
 }
 
 void TweenHandle::DoSetAutoKill(bool autoKill) {
-    if (Record* r = Live()) r->autoKill = autoKill;
+    if (Record* r = Live()) WarmOf(*r).autoKill = autoKill;
 }
 
 void TweenHandle::DoSetCallback(CallbackSlot slot, std::function<void()> fn) {
     Record* r = Live();
     if (!r) return;
+    Extra& x = ColdOf(*r);
     switch (slot) {
-        case CallbackSlot::Start: r->onStart = std::move(fn); break;
-        case CallbackSlot::Update: r->onUpdate = std::move(fn); break;
-        case CallbackSlot::StepComplete: r->onStepComplete = std::move(fn); break;
-        case CallbackSlot::Complete: r->onComplete = std::move(fn); break;
-        case CallbackSlot::Kill: r->onKill = std::move(fn); break;
-        case CallbackSlot::End: r->onEnd = std::move(fn); break;
+        case CallbackSlot::Start: x.onStart = std::move(fn); break;
+        case CallbackSlot::Update:
+            x.onUpdate = std::move(fn);
+            r->straight = false;
+            break;
+        case CallbackSlot::StepComplete: x.onStepComplete = std::move(fn); break;
+        case CallbackSlot::Complete: x.onComplete = std::move(fn); break;
+        case CallbackSlot::Kill: x.onKill = std::move(fn); break;
+        case CallbackSlot::End: x.onEnd = std::move(fn); break;
     }
 }
 

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
+#include <typeinfo>
+
+#include "engine/core/Transform.h"
+#include "engine/tween/EaseFunctions.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace tween_detail {
@@ -53,11 +60,6 @@ using detail::Guarded;
 
 TweenManager* TweenManager::instance_ = nullptr;
 
-bool TweenManager::Gone::operator()(uint32_t slot) const {
-    const Record& r = *(*pool)[slot];
-    return !r.alive || r.nested;
-}
-
 TweenManager::TweenManager() {
     instance_ = this;
     Engine::Get().AddSystem(Phase::Tweens, this);
@@ -83,12 +85,13 @@ uint32_t TweenManager::Allocate() {
         slot = free_.back();
         free_.pop_back();
     } else {
-        slot = static_cast<uint32_t>(pool_.size());
-        pool_.push_back(std::make_unique<Record>());
+        slot = count_;
+        if ((slot >> kBlockShift) >= blocks_.size()) blocks_.push_back(std::make_unique<Block>());
+        ++count_;
     }
-    Record& r = *pool_[slot];
-    r.serial = NextSerial();
-    r.slot = slot;
+    Record& r = At(slot);
+    WarmOf(r).serial = NextSerial();
+    WarmOf(r).slot = slot;
     r.alive = true;
     r.ease = defaultEase_;
     return slot;
@@ -96,30 +99,37 @@ uint32_t TweenManager::Allocate() {
 
 std::pair<Tween, Record*> TweenManager::Create(const Object* target, const Accessor& acc, Shape shape, float duration) {
     uint32_t slot = Allocate();
-    Record& r = *pool_[slot];
+    Record& r = At(slot);
+    WarmOf(r).acc = &acc;
+    r.op = acc.op;
     if (target) {
         r.target = target->Id();
         r.hasTarget = true;
+        // Positions go through a setter that a RectTransform overrides: only a plain Transform's is
+        // written straight.
+        if ((r.op == TargetOp::LocalPosition || r.op == TargetOp::Position) && typeid(*target) != typeid(Transform))
+            r.op = TargetOp::Generic;
+    } else if (r.op != TargetOp::Custom) {
+        r.op = TargetOp::Generic;
     }
-    r.acc = acc;
     r.shape = shape;
     r.duration = (duration > 0 && std::isfinite(duration)) ? duration : 0;
-    active_.Add(slot);
-    return {Tween(slot + 1, r.serial), &r};
+    active_.Add(&r);
+    return {Tween(slot + 1, WarmOf(r).serial), &r};
 }
 
 Sequence TweenManager::CreateSequence() {
     uint32_t slot = Allocate();
-    Record& r = *pool_[slot];
+    Record& r = At(slot);
     r.isSequence = true;
     r.ease = Ease::Linear;
-    active_.Add(slot);
-    return Sequence(slot + 1, r.serial);
+    active_.Add(&r);
+    return Sequence(slot + 1, WarmOf(r).serial);
 }
 
 Record* TweenManager::Find(uint32_t slot, uint64_t serial) {
     Record* r = Slot(slot);
-    return r && serial != 0 && r->serial == serial ? r : nullptr;
+    return r && serial != 0 && WarmOf(*r).serial == serial ? r : nullptr;
 }
 
 bool TweenManager::TargetAlive(const Record& r) const {
@@ -131,8 +141,9 @@ Object* TweenManager::TargetObject(const Record& r) const {
 }
 
 float TweenManager::Span(const Record& r) const {
-    if (r.loops < 0) return std::numeric_limits<float>::infinity();
-    return r.delay + r.duration * static_cast<float>(std::max(1, r.loops));
+    const Warm& w = WarmOf(r);
+    if (w.loops < 0) return std::numeric_limits<float>::infinity();
+    return w.delay + r.duration * static_cast<float>(std::max(1, w.loops));
 }
 
 void TweenManager::Compact() {
@@ -142,17 +153,23 @@ void TweenManager::Compact() {
         active_.Compact();
         recycling_.swap(dead_);
         for (uint32_t slot : recycling_) {
-            Record& r = *pool_[slot];
-            auto points = std::move(r.points);
-            auto lengths = std::move(r.lengths);
-            auto entries = std::move(r.entries);
-            points.clear();
-            lengths.clear();
-            entries.clear();
+            Record& r = At(slot);
+            Extra& x = ColdOf(r);
             r = Record{};
-            r.points = std::move(points);
-            r.lengths = std::move(lengths);
-            r.entries = std::move(entries);
+            PosOf(r) = 0;
+            WarmOf(r) = Warm{};
+            {
+                // The old callbacks die last, on a clean slot (their captures may end further tweens);
+                // the vectors keep their memory for the next tween in this slot.
+                Extra old = std::move(x);
+                x = Extra{};
+                x.points = std::move(old.points);
+                x.lengths = std::move(old.lengths);
+                x.entries = std::move(old.entries);
+                x.points.clear();
+                x.lengths.clear();
+                x.entries.clear();
+            }
             free_.push_back(slot);
         }
         recycling_.clear();
@@ -166,44 +183,128 @@ void TweenManager::Tick(Phase) {
     const float scaled = engine.deltaTime();
     const float unscaled = engine.unscaledDeltaTime();
     // Tweens made during the pass (appended) run from the next pass.
-    active_.Pass([&](uint32_t slot) {
-        Record& r = *pool_[slot];
-        if (r.paused || r.complete) return;
-        Advance(r, (r.unscaled ? unscaled : scaled) * r.timeScale);
+    active_.Pass([&](Record* p) {
+        Record& r = *p;
+        if (r.paused | r.complete) return;
+        const float dt = (r.unscaled ? unscaled : scaled) * r.timeScale;
+        if (r.straight && StepStraight(r, dt)) [[likely]]
+            return;
+        Advance(r, dt);
+        if (r.alive) r.straight = StraightEligible(r);
     });
     if (!active_.InPass()) Compact();
 }
 
+// The common case after its first full step: a started lerp (move, scale, Euler rotation, fade,
+// colour...) with a built-in ease, no update callback and nothing left of its delay. Any change of
+// those (a new ease, an update callback, a restart) clears `straight` until the next full step.
+bool TweenManager::StraightEligible(const Record& r) {
+    // What rules a tween out for good first, so that punches, paths and sequences pay little.
+    if (!(r.shape == Shape::Lerp || r.shape == Shape::Euler) || r.op == TargetOp::Custom || r.isSequence) return false;
+    const Warm& w = WarmOf(r);
+    return r.alive && !r.nested && r.started && !r.customEase && r.hasTarget && r.duration > 0 &&
+           !(w.delayElapsed < w.delay) && !ColdOf(r).onUpdate;
+}
+
+// The straight step of an eligible tween that stays within its current loop: the same arithmetic
+// as the full step (Advance, Seek, ApplyAt, ApplyValue), with one target lookup and no callback.
+// Gives the target written, or nullptr with nothing changed when the step needs the full path (a
+// loop end, a lost target).
+[[gnu::always_inline]] inline Object* TweenManager::StepStraight(Record& r, float dt) {
+    Object* o = ObjectRegistry::Resolve(r.target);  // first: little is live across its call
+    if (!o) return nullptr;
+    if (!(dt >= 0)) dt = 0;
+    const float d = r.duration;
+    const float pos = PosOf(r) + dt;
+    if (!(pos < d)) return nullptr;
+    PosOf(r) = pos;
+    // 0 <= pos < d, so t is already within 0..1 (the full step's clamp changes nothing here).
+    float t = pos / d;
+    if (r.loopType == LoopType::Yoyo && (r.loop & 1)) t = 1 - t;
+    // The default ease first; 1 - (1 - t)^2 is exactly 0 and 1 at the ends, as Evaluate gives.
+    const float e = r.ease == Ease::OutQuad ? 1 - (1 - t) * (1 - t)
+                                            : ease_detail::Evaluate(r.ease, t, WarmOf(r).overshoot);
+    const float k = (r.loopType == LoopType::Incremental ? static_cast<float>(r.loop) : 0.0f) + e;
+    const float* s = r.startV;
+    const float* c = r.changeV;
+    if (r.op == TargetOp::LocalPosition) {  // the commonest tween first
+        static_cast<Transform*>(o)->Transform::SetLocalPosition({s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k});
+        return o;
+    }
+    switch (r.op) {
+        case TargetOp::LocalPosition:
+            break;
+        case TargetOp::Position: {
+            auto* tr = static_cast<Transform*>(o);
+            const Vector3 p{s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k};
+            if (tr->parent())
+                tr->SetPosition(p);
+            else
+                tr->Transform::SetLocalPosition(p);
+            return o;
+        }
+        case TargetOp::LocalScale:
+            static_cast<Transform*>(o)->SetLocalScale({s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k});
+            return o;
+        case TargetOp::LocalEuler:
+            static_cast<Transform*>(o)->SetLocalEulerAngles({s[0] + c[0] * k, s[1] + c[1] * k, s[2] + c[2] * k});
+            return o;
+        case TargetOp::Anchored:
+            static_cast<RectTransform*>(o)->SetAnchoredPosition({s[0] + c[0] * k, s[1] + c[1] * k});
+            return o;
+        case TargetOp::GroupAlpha:
+            static_cast<CanvasGroup*>(o)->SetAlpha(s[0] + c[0] * k);
+            return o;
+        case TargetOp::GraphicAlpha: {
+            auto* g = static_cast<Graphic*>(o);
+            Color col = g->color();
+            col.a = s[0] + c[0] * k;
+            g->SetColor(col);
+            return o;
+        }
+        case TargetOp::Generic:
+        case TargetOp::Custom:
+            break;
+    }
+    // Any other accessor (axis moves, world rotations, colours...) through its setter.
+    float v[4] = {};
+    const Accessor& acc = *WarmOf(r).acc;
+    for (int i = 0; i < acc.components; ++i) v[i] = s[i] + c[i] * k;
+    acc.set(ColdOf(r), o, v);
+    return o;
+}
+
 void TweenManager::Advance(Record& r, float dt) {
+    Warm& w = WarmOf(r);
     if (!TargetAlive(r)) {
         Kill(r, false);  // the target is gone: end silently
         return;
     }
     if (!(dt >= 0)) dt = 0;
-    if (r.delayElapsed < r.delay) {
-        r.delayElapsed += dt;
-        if (r.delayElapsed < r.delay) return;
-        dt = r.delayElapsed - r.delay;
-        r.delayElapsed = r.delay;
+    if (w.delayElapsed < w.delay) {
+        w.delayElapsed += dt;
+        if (w.delayElapsed < w.delay) return;
+        dt = w.delayElapsed - w.delay;
+        w.delayElapsed = w.delay;
     }
-    const uint32_t moves = r.moves;
+    const uint32_t moves = w.moves;
     if (!r.started) {
         Start(r, true);
-        if (!r.alive || r.moves != moves || r.complete || r.paused) return;
+        if (!r.alive || w.moves != moves || r.complete || r.paused) return;
     }
     const float d = r.duration;
-    const int lastLoop = r.loops < 0 ? -1 : std::max(1, r.loops) - 1;
+    const int lastLoop = w.loops < 0 ? -1 : std::max(1, w.loops) - 1;
     if (d <= 0) {
         // Nothing to play: at the end at once (endless loops count as one).
         int loop = lastLoop < 0 ? r.loop : lastLoop;
         r.loop = loop;
-        r.pos = 0;
+        PosOf(r) = 0;
         ApplyAt(r, loop, 0, true);
-        if (r.alive && r.moves == moves) Finish(r);
+        if (r.alive && w.moves == moves) Finish(r);
         return;
     }
     int loop = r.loop;
-    float pos = r.pos + dt;
+    float pos = PosOf(r) + dt;
     int steps = 0;
     while (pos >= d && (lastLoop < 0 || loop < lastLoop)) {
         pos -= d;
@@ -216,43 +317,45 @@ void TweenManager::Advance(Record& r, float dt) {
     const bool reachedEnd = lastLoop >= 0 && loop >= lastLoop && pos >= d;
     if (reachedEnd) pos = d;
     Seek(r, loop, pos, true);
-    if (!r.alive || r.moves != moves) return;
+    if (!r.alive || w.moves != moves) return;
     if (reachedEnd) Finish(r);
 }
 
 void TweenManager::Start(Record& r, bool fire) {
+    Warm& w = WarmOf(r);
     r.started = true;
     Object* target = TargetObject(r);
+    Extra& x = ColdOf(r);
     float cur[4] = {};
-    if (r.acc.get) r.acc.get(r, target, cur);
-    const int n = r.acc.components;
+    if (w.acc && w.acc->get) w.acc->get(x, target, cur);
+    const int n = w.acc ? w.acc->components : 0;
     switch (r.shape) {
         case Shape::Lerp:
         case Shape::Jump:
-            if (!r.fromApplied)
+            if (!w.fromApplied)
                 for (int i = 0; i < n; ++i) {
                     r.startV[i] = cur[i];
-                    r.endV[i] = r.relative ? cur[i] + r.inputV[i] : r.inputV[i];
+                    x.endV[i] = w.relative ? cur[i] + x.inputV[i] : x.inputV[i];
                 }
             break;
         case Shape::Euler:
-            if (!r.fromApplied)
+            if (!w.fromApplied)
                 for (int i = 0; i < n; ++i) {
                     r.startV[i] = cur[i];
-                    if (r.relative || r.rotateMode == RotateMode::Add)
-                        r.endV[i] = cur[i] + r.inputV[i];
-                    else if (r.rotateMode == RotateMode::Fast)
-                        r.endV[i] = cur[i] + Mathf::DeltaAngle(cur[i], r.inputV[i]);
+                    if (w.relative || w.rotateMode == RotateMode::Add)
+                        x.endV[i] = cur[i] + x.inputV[i];
+                    else if (w.rotateMode == RotateMode::Fast)
+                        x.endV[i] = cur[i] + Mathf::DeltaAngle(cur[i], x.inputV[i]);
                     else
-                        r.endV[i] = r.inputV[i];
+                        x.endV[i] = x.inputV[i];
                 }
             break;
         case Shape::Slerp:
-            if (!r.fromApplied) {
+            if (!w.fromApplied) {
                 for (int i = 0; i < 4; ++i) r.startV[i] = cur[i];
-                Quaternion end = ToQuaternion(r.inputV);
-                if (r.relative) end = ToQuaternion(cur) * end;
-                FromQuaternion(end.Normalized(), r.endV);
+                Quaternion end = ToQuaternion(x.inputV);
+                if (w.relative) end = ToQuaternion(cur) * end;
+                FromQuaternion(end.Normalized(), x.endV);
             }
             break;
         case Shape::Punch:
@@ -267,23 +370,25 @@ void TweenManager::Start(Record& r, bool fire) {
             PreparePath(r);
             break;
     }
-    for (int i = 0; i < 4; ++i) r.changeV[i] = r.endV[i] - r.startV[i];
-    if (fire && !r.startFired) {
-        r.startFired = true;
-        Fire(r, &Record::onStart);
+    for (int i = 0; i < 4; ++i) r.changeV[i] = x.endV[i] - r.startV[i];
+    if (fire && !w.startFired) {
+        w.startFired = true;
+        Fire(r, &Extra::onStart);
     }
 }
 
 float TweenManager::Eased(const Record& r, float t) const {
+    const Warm& w = WarmOf(r);
     t = Clamp01(t);
-    if (!r.customEase) return EvaluateEase(r.ease, t, r.overshoot);
-    if (r.easeFn) {
+    if (!r.customEase) return EvaluateEase(r.ease, t, w.overshoot);
+    const Extra& x = ColdOf(r);
+    if (x.easeFn) {
         float v = t;
-        Guarded("tween ease", [&] { v = r.easeFn(t); });
+        Guarded("tween ease", [&] { v = x.easeFn(t); });
         return v;
     }
-    if (r.curve) return r.curve->Evaluate(t);
-    return EvaluateEase(r.ease, t, r.overshoot);
+    if (x.curve) return x.curve->Evaluate(t);
+    return EvaluateEase(r.ease, t, w.overshoot);
 }
 
 void TweenManager::ApplyAt(Record& r, int loop, float pos, bool fire) {
@@ -303,14 +408,16 @@ void TweenManager::ApplyAt(Record& r, int loop, float pos, bool fire) {
     float t = d > 0 ? Clamp01(pos / d) : 1;
     if (r.loopType == LoopType::Yoyo && (loop & 1)) t = 1 - t;
     ApplyValue(r, loop, Eased(r, t));
-    if (fire && r.alive) Fire(r, &Record::onUpdate);
+    if (fire && r.alive) Fire(r, &Extra::onUpdate);
 }
 
 void TweenManager::ApplyValue(Record& r, int loop, float e) {
+    Warm& w = WarmOf(r);
     Object* target = TargetObject(r);
     if (r.hasTarget && !target) return;
+    Extra& x = ColdOf(r);
     float v[4] = {};
-    const int n = r.acc.components;
+    const int n = w.acc ? w.acc->components : 0;
     const float inc = r.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
     switch (r.shape) {
         case Shape::Lerp:
@@ -319,24 +426,24 @@ void TweenManager::ApplyValue(Record& r, int loop, float e) {
             break;
         case Shape::Jump: {
             for (int i = 0; i < n; ++i) v[i] = r.startV[i] + r.changeV[i] * (inc + e);
-            if (n > 1) v[1] += r.param[0] * JumpArc(e, r.param[1]);
+            if (n > 1) v[1] += x.param[0] * JumpArc(e, x.param[1]);
             break;
         }
         case Shape::Slerp:
-            FromQuaternion(Quaternion::SlerpUnclamped(ToQuaternion(r.startV), ToQuaternion(r.endV), e), v);
+            FromQuaternion(Quaternion::SlerpUnclamped(ToQuaternion(r.startV), ToQuaternion(x.endV), e), v);
             break;
         case Shape::Punch: {
-            float k = PunchOffset(e, r.param[0], r.param[1]);
-            for (int i = 0; i < n; ++i) v[i] = r.startV[i] + r.inputV[i] * k;
+            float k = PunchOffset(e, x.param[0], x.param[1]);
+            for (int i = 0; i < n; ++i) v[i] = r.startV[i] + x.inputV[i] * k;
             break;
         }
         case Shape::Shake: {
-            const size_t segs = r.points.size() > 1 ? r.points.size() - 1 : 0;
+            const size_t segs = x.points.size() > 1 ? x.points.size() - 1 : 0;
             Vector3 off;
             if (segs > 0) {
                 float f = Clamp01(e) * static_cast<float>(segs);
                 size_t i = std::min(static_cast<size_t>(f), segs - 1);
-                off = Vector3::LerpUnclamped(r.points[i], r.points[i + 1], f - static_cast<float>(i));
+                off = Vector3::LerpUnclamped(x.points[i], x.points[i + 1], f - static_cast<float>(i));
             }
             const float o[3] = {off.x, off.y, off.z};
             for (int i = 0; i < n; ++i) v[i] = r.startV[i] + (i < 3 ? o[i] : 0.0f);
@@ -344,11 +451,11 @@ void TweenManager::ApplyValue(Record& r, int loop, float e) {
         }
         case Shape::Path: {
             Vector3 dir;
-            EvaluatePath(r, e, v, r.pathOrient ? &dir : nullptr);
-            if (r.pathOrient && target && dir.SqrMagnitude() > 1e-12f) {
+            EvaluatePath(r, e, v, x.pathOrient ? &dir : nullptr);
+            if (x.pathOrient && target && dir.SqrMagnitude() > 1e-12f) {
                 auto* t = static_cast<Transform*>(target);
                 Quaternion q = Quaternion::Euler(0, 0, std::atan2(dir.y, dir.x) * Mathf::Rad2Deg);
-                if (r.pathLocal)
+                if (x.pathLocal)
                     t->SetLocalRotation(q);
                 else
                     t->SetRotation(q);
@@ -356,87 +463,93 @@ void TweenManager::ApplyValue(Record& r, int loop, float e) {
             break;
         }
     }
-    if (r.acc.set) r.acc.set(r, target, v);
+    if (w.acc && w.acc->set) w.acc->set(x, target, v);
 }
 
 void TweenManager::Seek(Record& r, int loop, float pos, bool fire) {
-    const uint32_t moves = r.moves;
+    Warm& w = WarmOf(r);
+    const uint32_t moves = w.moves;
     while (r.loop < loop) {
         ApplyAt(r, r.loop, r.duration, fire);  // the end of the current loop
-        if (!r.alive || r.moves != moves) return;
+        if (!r.alive || w.moves != moves) return;
         if (fire) {
-            Fire(r, &Record::onStepComplete);
-            if (!r.alive || r.moves != moves) return;
+            Fire(r, &Extra::onStepComplete);
+            if (!r.alive || w.moves != moves) return;
         }
         ++r.loop;
-        r.pos = 0;
+        PosOf(r) = 0;
         if (r.isSequence && r.loopType != LoopType::Yoyo) {
             SeqGoto(r, 0, false);  // the next loop runs the timeline from its start again
-            if (!r.alive || r.moves != moves) return;
+            if (!r.alive || w.moves != moves) return;
         }
     }
     r.loop = loop;
-    r.pos = pos;
+    PosOf(r) = pos;
     ApplyAt(r, loop, pos, fire);
 }
 
 void TweenManager::Finish(Record& r) {
+    Warm& w = WarmOf(r);
     r.complete = true;
-    r.pos = r.duration;
+    PosOf(r) = r.duration;
     if (!TargetAlive(r)) {
         Kill(r, false);
         return;
     }
-    const uint32_t moves = r.moves;
-    r.completing = true;
-    Fire(r, &Record::onStepComplete);
-    if (r.alive && r.moves == moves && !r.completeFired) {
-        r.completeFired = true;
-        Fire(r, &Record::onComplete);
+    const uint32_t moves = w.moves;
+    w.completing = true;
+    Fire(r, &Extra::onStepComplete);
+    if (r.alive && w.moves == moves && !w.completeFired) {
+        w.completeFired = true;
+        Fire(r, &Extra::onComplete);
     }
-    r.completing = false;
-    if (!r.alive || r.moves != moves) return;  // killed or restarted by a callback
-    if (r.autoKill) Kill(r, true);
+    w.completing = false;
+    if (!r.alive || w.moves != moves) return;  // killed or restarted by a callback
+    if (w.autoKill) Kill(r, true);
 }
 
 // ---------------------------------------------------------------- callbacks
 
-void TweenManager::Fire(Record& r, std::function<void()> Record::*slot) {
-    std::function<void()>& stored = r.*slot;
+void TweenManager::Fire(Record& r, std::function<void()> Extra::*slot) {
+    std::function<void()>& stored = ColdOf(r).*slot;  // blocks never move: stays valid
     if (!stored) return;
     // Run a moved-out copy: the callback may replace itself or end the tween.
     std::function<void()> fn = std::move(stored);
     stored = nullptr;
     Guarded("tween callback", fn);
-    if (r.alive && !(r.*slot)) r.*slot = std::move(fn);
+    if (r.alive && !stored) stored = std::move(fn);
 }
 
 void TweenManager::FireEnd(Record& r) {
-    if (r.endFired) return;
-    r.endFired = true;
-    if (!r.onEnd) return;
-    std::function<void()> fn = std::move(r.onEnd);
-    r.onEnd = nullptr;
+    Warm& w = WarmOf(r);
+    if (w.endFired) return;
+    w.endFired = true;
+    std::function<void()>& stored = ColdOf(r).onEnd;
+    if (!stored) return;
+    std::function<void()> fn = std::move(stored);
+    stored = nullptr;
     Guarded("tween callback", fn);
 }
 
 // ---------------------------------------------------------------- sequences
 
 void TweenManager::SeqGoto(Record& s, float to, bool fire) {
+    Warm& sw = WarmOf(s);
     if (!(to > 0)) to = 0;
     if (to > s.duration) to = s.duration;
-    const float from = s.seqLast;
-    const bool fresh = s.seqFresh;
+    const float from = sw.seqLast;
+    const bool fresh = sw.seqFresh;
     if (to == from) {
-        if (to == 0 && !fire) s.seqFresh = true;
+        if (to == 0 && !fire) sw.seqFresh = true;
         if (!(fresh && fire)) return;
     }
     const bool forward = to >= from;
-    const uint32_t moves = s.moves;
+    const uint32_t moves = sw.moves;
     s.busy = true;
-    const size_t n = s.entries.size();
+    std::vector<SequenceEntry>& entries = ColdOf(s).entries;  // not changed once the sequence runs
+    const size_t n = entries.size();
     for (size_t k = 0; k < n; ++k) {
-        SequenceEntry& e = s.entries[forward ? k : n - 1 - k];
+        SequenceEntry& e = entries[forward ? k : n - 1 - k];
         if (e.child) {
             ChildGoto(s, e, to, fire, forward);
         } else if (fire) {
@@ -444,17 +557,17 @@ void TweenManager::SeqGoto(Record& s, float to, bool fire) {
                                : (e.time < from && e.time >= to);
             if (hit && e.fn) Guarded("tween callback", e.fn);
         }
-        if (!s.alive || s.moves != moves) break;
+        if (!s.alive || sw.moves != moves) break;
     }
     s.busy = false;
-    if (s.moves != moves) return;
-    s.seqLast = to;
+    if (sw.moves != moves) return;
+    sw.seqLast = to;
     if (to == 0 && !fire)
-        s.seqFresh = true;
+        sw.seqFresh = true;
     else if (to > 0 || fire)
-        s.seqFresh = false;
-    if (s.completeRequested && s.alive) {
-        s.completeRequested = false;
+        sw.seqFresh = false;
+    if (sw.completeRequested && s.alive) {
+        sw.completeRequested = false;
         Complete(s);
     }
 }
@@ -467,25 +580,26 @@ void TweenManager::ChildGoto(Record& s, SequenceEntry& e, float to, bool fire, b
 }
 
 void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward) {
+    Warm& cw = WarmOf(c);
     if (!TargetAlive(c)) {
         c.targetLost = true;  // skipped from now on; the sequence goes on
         FireEnd(c);
         return;
     }
-    if (local < c.delay && !c.started) return;  // not reached yet
+    if (local < cw.delay && !c.started) return;  // not reached yet
     const float d = c.duration;
-    const int count = std::max(1, c.loops);
+    const int count = std::max(1, cw.loops);
     const float total = d * static_cast<float>(count);
-    float inner = local < c.delay ? 0.0f : std::min(local - c.delay, total);
+    float inner = local < cw.delay ? 0.0f : std::min(local - cw.delay, total);
     if (local >= Span(c)) inner = total;
-    const uint32_t moves = c.moves;
+    const uint32_t moves = cw.moves;
     if (!c.started) {
         Start(c, fire);
-        if (!c.alive || c.moves != moves) return;
-    } else if (inner == c.lastLocal) {
+        if (!c.alive || cw.moves != moves) return;
+    } else if (inner == cw.lastLocal) {
         return;  // nothing changed for this child
     }
-    c.lastLocal = inner;
+    cw.lastLocal = inner;
     const bool atEnd = inner >= total;
     int loop;
     float pos;
@@ -500,16 +614,16 @@ void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward
         Seek(c, loop, pos, fire);
     else {
         c.loop = loop;
-        c.pos = pos;
+        PosOf(c) = pos;
         ApplyAt(c, loop, pos, fire);
     }
-    if (!c.alive || c.moves != moves) return;
+    if (!c.alive || cw.moves != moves) return;
     if (atEnd) {
         if (!c.childDone) {
             c.childDone = true;
             if (fire) {
-                Fire(c, &Record::onStepComplete);
-                if (c.alive && c.moves == moves) Fire(c, &Record::onComplete);
+                Fire(c, &Extra::onStepComplete);
+                if (c.alive && cw.moves == moves) Fire(c, &Extra::onComplete);
             }
         }
     } else {
@@ -518,40 +632,44 @@ void TweenManager::SetChildLocal(Record& c, float local, bool fire, bool forward
 }
 
 bool TweenManager::AddToSequence(Record& seq, Record& child, float time, bool join) {
+    Warm& seqw = WarmOf(seq);
+    Warm& childw = WarmOf(child);
     if (!seq.alive || !seq.isSequence) return false;
-    if (seq.started || seq.nested || seq.delayElapsed > 0) {
+    if (seq.started || seq.nested || seqw.delayElapsed > 0) {
         Log::Warning("Sequence: cannot add to a sequence that has started or is nested");
         return false;
     }
-    if (&child == &seq || !child.alive || child.nested || child.started || child.delayElapsed > 0) {
+    if (&child == &seq || !child.alive || child.nested || child.started || childw.delayElapsed > 0) {
         Log::Warning("Sequence: only a new tween that is in no sequence can be added");
         return false;
     }
-    if (child.loops < 0) {
+    if (childw.loops < 0) {
         Log::Warning("Sequence: a tween with endless loops plays once inside a sequence");
-        child.loops = 1;
+        childw.loops = 1;
     }
     child.nested = true;
-    child.parent = seq.slot + 1;
+    childw.parent = seqw.slot + 1;
     child.paused = false;
     active_.MarkStale();
-    if (join) time = seq.lastAddTime;
+    if (join) time = seqw.lastAddTime;
     if (!(time > 0)) time = 0;
     SequenceEntry e;
     e.time = time;
     e.end = time + Span(child);
-    e.child = child.slot + 1;
-    auto it = std::upper_bound(seq.entries.begin(), seq.entries.end(), time,
+    e.child = childw.slot + 1;
+    std::vector<SequenceEntry>& entries = ColdOf(seq).entries;
+    auto it = std::upper_bound(entries.begin(), entries.end(), time,
                                [](float t, const SequenceEntry& x) { return t < x.time; });
-    seq.entries.insert(it, std::move(e));
+    entries.insert(it, std::move(e));
     seq.duration = std::max(seq.duration, time + Span(child));
-    seq.lastAddTime = time;
+    seqw.lastAddTime = time;
     return true;
 }
 
 void TweenManager::AddCallback(Record& seq, float time, std::function<void()> fn) {
+    Warm& seqw = WarmOf(seq);
     if (!seq.alive || !seq.isSequence) return;
-    if (seq.started || seq.nested || seq.delayElapsed > 0) {
+    if (seq.started || seq.nested || seqw.delayElapsed > 0) {
         Log::Warning("Sequence: cannot add to a sequence that has started or is nested");
         return;
     }
@@ -559,38 +677,40 @@ void TweenManager::AddCallback(Record& seq, float time, std::function<void()> fn
     SequenceEntry e;
     e.time = e.end = time;
     e.fn = std::move(fn);
-    auto it = std::upper_bound(seq.entries.begin(), seq.entries.end(), time,
+    std::vector<SequenceEntry>& entries = ColdOf(seq).entries;
+    auto it = std::upper_bound(entries.begin(), entries.end(), time,
                                [](float t, const SequenceEntry& x) { return t < x.time; });
-    seq.entries.insert(it, std::move(e));
+    entries.insert(it, std::move(e));
     seq.duration = std::max(seq.duration, time);
-    seq.lastAddTime = time;
+    seqw.lastAddTime = time;
 }
 
 void TweenManager::AppendInterval(Record& seq, float seconds) {
     if (!seq.alive || !seq.isSequence || seq.started || seq.nested || !(seconds > 0)) return;
-    seq.lastAddTime = seq.duration;
+    WarmOf(seq).lastAddTime = seq.duration;
     seq.duration += seconds;
 }
 
 void TweenManager::PrependInterval(Record& seq, float seconds) {
     if (!seq.alive || !seq.isSequence || seq.started || seq.nested || !(seconds > 0)) return;
-    for (SequenceEntry& e : seq.entries) {
+    for (SequenceEntry& e : ColdOf(seq).entries) {
         e.time += seconds;
         e.end += seconds;
     }
     seq.duration += seconds;
-    seq.lastAddTime += seconds;
+    WarmOf(seq).lastAddTime += seconds;
 }
 
 // ---------------------------------------------------------------- punch, shake, path
 
 void TweenManager::PrepareShake(Record& r) {
-    const int count = std::max(1, static_cast<int>(r.param[0]));
-    const float randomness = Mathf::Clamp(r.param[1], 0.0f, 180.0f);
-    const bool fadeOut = r.param[2] != 0;
-    const Vector3 strength{r.inputV[0], r.inputV[1], r.inputV[2]};
-    r.points.clear();
-    r.points.push_back(Vector3{});
+    Extra& x = ColdOf(r);
+    const int count = std::max(1, static_cast<int>(x.param[0]));
+    const float randomness = Mathf::Clamp(x.param[1], 0.0f, 180.0f);
+    const bool fadeOut = x.param[2] != 0;
+    const Vector3 strength{x.inputV[0], x.inputV[1], x.inputV[2]};
+    x.points.clear();
+    x.points.push_back(Vector3{});
     float angle = Random::Range(0.0f, 360.0f);
     float zSign = Random::value() < 0.5f ? -1.0f : 1.0f;
     for (int k = 1; k <= count; ++k) {
@@ -598,27 +718,28 @@ void TweenManager::PrepareShake(Record& r) {
         float fade = fadeOut ? static_cast<float>(count - k + 1) / static_cast<float>(count) : 1.0f;
         float a = angle * Mathf::Deg2Rad;
         float z = Random::Range(1.0f - randomness / 180.0f, 1.0f) * ((k & 1) ? zSign : -zSign);
-        r.points.push_back(Vector3{strength.x * std::cos(a), strength.y * std::sin(a), strength.z * z} * fade);
+        x.points.push_back(Vector3{strength.x * std::cos(a), strength.y * std::sin(a), strength.z * z} * fade);
     }
-    r.points.push_back(Vector3{});
+    x.points.push_back(Vector3{});
 }
 
 void TweenManager::PreparePath(Record& r) {
-    // r.points holds the waypoints; the path starts where the target stands.
+    Extra& x = ColdOf(r);
+    // x.points holds the waypoints; the path starts where the target stands.
     const Vector3 start{r.startV[0], r.startV[1], r.startV[2]};
-    r.points.insert(r.points.begin(), start);
-    if (r.pathClosed && r.points.size() > 1) r.points.push_back(start);
-    const int res = r.pathType == PathType::Linear ? 1 : std::max(1, r.pathResolution);
-    r.lengths.clear();
-    r.lengths.push_back(0);
-    const size_t segs = r.points.size() - 1;
+    x.points.insert(x.points.begin(), start);
+    if (x.pathClosed && x.points.size() > 1) x.points.push_back(start);
+    const int res = x.pathType == PathType::Linear ? 1 : std::max(1, x.pathResolution);
+    x.lengths.clear();
+    x.lengths.push_back(0);
+    const size_t segs = x.points.size() - 1;
     auto ctrl = [&](long i) -> Vector3 {
-        long n = static_cast<long>(r.points.size());
-        if (r.pathClosed && n > 2) {
+        long n = static_cast<long>(x.points.size());
+        if (x.pathClosed && n > 2) {
             long m = n - 1;  // distinct points; the last repeats the first
-            return r.points[static_cast<size_t>(((i % m) + m) % m)];
+            return x.points[static_cast<size_t>(((i % m) + m) % m)];
         }
-        return r.points[static_cast<size_t>(std::clamp(i, 0L, n - 1))];
+        return x.points[static_cast<size_t>(std::clamp(i, 0L, n - 1))];
     };
     Vector3 prev = start;
     float total = 0;
@@ -626,50 +747,51 @@ void TweenManager::PreparePath(Record& r) {
         for (int k = 1; k <= res; ++k) {
             float u = static_cast<float>(k) / static_cast<float>(res);
             long i = static_cast<long>(s);
-            Vector3 p = r.pathType == PathType::Linear
-                            ? Vector3::LerpUnclamped(r.points[s], r.points[s + 1], u)
+            Vector3 p = x.pathType == PathType::Linear
+                            ? Vector3::LerpUnclamped(x.points[s], x.points[s + 1], u)
                             : CatmullRom(ctrl(i - 1), ctrl(i), ctrl(i + 1), ctrl(i + 2), u);
             total += Vector3::Distance(prev, p);
-            r.lengths.push_back(total);
+            x.lengths.push_back(total);
             prev = p;
         }
     }
 }
 
 void TweenManager::EvaluatePath(const Record& r, float t, float* out, Vector3* direction) const {
-    const size_t n = r.points.size();
+    const Extra& x = ColdOf(r);
+    const size_t n = x.points.size();
     if (n == 0) return;
     auto ctrl = [&](long i) -> Vector3 {
         long count = static_cast<long>(n);
-        if (r.pathClosed && count > 2) {
+        if (x.pathClosed && count > 2) {
             long m = count - 1;
-            return r.points[static_cast<size_t>(((i % m) + m) % m)];
+            return x.points[static_cast<size_t>(((i % m) + m) % m)];
         }
-        return r.points[static_cast<size_t>(std::clamp(i, 0L, count - 1))];
+        return x.points[static_cast<size_t>(std::clamp(i, 0L, count - 1))];
     };
-    const int res = r.pathType == PathType::Linear ? 1 : std::max(1, r.pathResolution);
+    const int res = x.pathType == PathType::Linear ? 1 : std::max(1, x.pathResolution);
     auto at = [&](size_t seg, float u) -> Vector3 {
         long i = static_cast<long>(seg);
-        if (r.pathType == PathType::Linear) return Vector3::LerpUnclamped(r.points[seg], r.points[seg + 1], u);
+        if (x.pathType == PathType::Linear) return Vector3::LerpUnclamped(x.points[seg], x.points[seg + 1], u);
         return CatmullRom(ctrl(i - 1), ctrl(i), ctrl(i + 1), ctrl(i + 2), u);
     };
-    Vector3 p = r.points[0];
-    const float total = r.lengths.empty() ? 0.0f : r.lengths.back();
+    Vector3 p = x.points[0];
+    const float total = x.lengths.empty() ? 0.0f : x.lengths.back();
     if (n > 1 && total > 0) {
         const float want = Clamp01(t) * total;
         // The sample interval [j, j + 1] holding the distance `want`.
-        auto it = std::upper_bound(r.lengths.begin(), r.lengths.end(), want);
-        size_t j = it == r.lengths.begin() ? 0 : static_cast<size_t>(it - r.lengths.begin()) - 1;
-        const size_t samples = r.lengths.size() - 1;
+        auto it = std::upper_bound(x.lengths.begin(), x.lengths.end(), want);
+        size_t j = it == x.lengths.begin() ? 0 : static_cast<size_t>(it - x.lengths.begin()) - 1;
+        const size_t samples = x.lengths.size() - 1;
         if (j >= samples) j = samples - 1;
-        float span = r.lengths[j + 1] - r.lengths[j];
-        float f = span > 0 ? (want - r.lengths[j]) / span : 0.0f;
+        float span = x.lengths[j + 1] - x.lengths[j];
+        float f = span > 0 ? (want - x.lengths[j]) / span : 0.0f;
         size_t seg = j / static_cast<size_t>(res);
         float u0 = static_cast<float>(j % static_cast<size_t>(res)) / static_cast<float>(res);
         float u1 = u0 + 1.0f / static_cast<float>(res);
-        if (r.pathType == PathType::Linear) {
-            p = Vector3::LerpUnclamped(r.points[seg], r.points[seg + 1], f);
-            if (direction) *direction = r.points[seg + 1] - r.points[seg];
+        if (x.pathType == PathType::Linear) {
+            p = Vector3::LerpUnclamped(x.points[seg], x.points[seg + 1], f);
+            if (direction) *direction = x.points[seg + 1] - x.points[seg];
         } else {
             p = at(seg, u0 + (u1 - u0) * f);
             if (direction) *direction = at(seg, u1) - at(seg, u0);
@@ -688,41 +810,42 @@ void TweenManager::Kill(Record& r, bool fireOnKill) {
     r.alive = false;
     r.paused = true;
     active_.MarkStale();
-    dead_.push_back(r.slot);
+    dead_.push_back(WarmOf(r).slot);
     if (r.isSequence)
-        for (SequenceEntry& e : r.entries)
+        for (SequenceEntry& e : ColdOf(r).entries)
             if (Record* c = Slot(e.child)) Kill(*c, false);
-    if (fireOnKill) Fire(r, &Record::onKill);
+    if (fireOnKill) Fire(r, &Extra::onKill);
     FireEnd(r);  // however it ended, also silently
 }
 
 void TweenManager::Complete(Record& r) {
-    if (!r.alive || r.completing || r.nested) return;
+    Warm& w = WarmOf(r);
+    if (!r.alive || w.completing || r.nested) return;
     if (r.complete) return;  // already at its end (kept by SetAutoKill(false))
     if (r.busy) {
-        r.completeRequested = true;  // finished once the timeline move under way returns
+        w.completeRequested = true;  // finished once the timeline move under way returns
         return;
     }
     if (!TargetAlive(r)) {
         Kill(r, false);
         return;
     }
-    r.completing = true;
-    ++r.moves;
-    const uint32_t moves = r.moves;
-    r.delayElapsed = r.delay;
+    w.completing = true;
+    ++w.moves;
+    const uint32_t moves = w.moves;
+    w.delayElapsed = w.delay;
     if (!r.started) {
         Start(r, true);
-        if (!r.alive || r.moves != moves) {
-            r.completing = false;
+        if (!r.alive || w.moves != moves) {
+            w.completing = false;
             return;
         }
     }
-    const int lastLoop = r.loops < 0 ? r.loop : std::max(1, r.loops) - 1;
+    const int lastLoop = w.loops < 0 ? r.loop : std::max(1, w.loops) - 1;
     if (r.isSequence) {
         // Play the rest of this loop's timeline (its callbacks run), then jump to the final state.
         ApplyAt(r, r.loop, r.duration, true);
-        if (r.alive && r.moves == moves && lastLoop != r.loop) {
+        if (r.alive && w.moves == moves && lastLoop != r.loop) {
             r.loop = lastLoop;
             ApplyAt(r, lastLoop, r.duration, false);
         }
@@ -730,15 +853,17 @@ void TweenManager::Complete(Record& r) {
         r.loop = lastLoop;
         ApplyAt(r, lastLoop, r.duration, true);
     }
-    r.completing = false;
-    if (!r.alive || r.moves != moves) return;
+    w.completing = false;
+    if (!r.alive || w.moves != moves) return;
     r.loop = lastLoop;
     Finish(r);
 }
 
 void TweenManager::Restart(Record& r, bool includeDelay) {
+    Warm& w = WarmOf(r);
     if (!r.alive || r.nested || r.busy) return;
-    ++r.moves;
+    ++w.moves;
+    r.straight = false;  // the delay may run again: the next full step decides
     if (r.started) {
         if (r.isSequence) {
             SeqGoto(r, 0, false);
@@ -747,11 +872,11 @@ void TweenManager::Restart(Record& r, bool includeDelay) {
         }
     }
     r.loop = 0;
-    r.pos = 0;
+    PosOf(r) = 0;
     r.complete = false;
-    r.completeFired = false;
+    w.completeFired = false;
     r.paused = false;
-    if (includeDelay) r.delayElapsed = 0;
+    if (includeDelay) w.delayElapsed = 0;
 }
 
 void TweenManager::Rewind(Record& r) {
@@ -761,40 +886,42 @@ void TweenManager::Rewind(Record& r) {
 }
 
 void TweenManager::Goto(Record& r, float time, bool andPlay) {
+    Warm& w = WarmOf(r);
     if (!r.alive || r.nested || r.busy) return;
     if (!TargetAlive(r)) {
         Kill(r, false);
         return;
     }
     const float d = r.duration;
-    const int count = std::max(1, r.loops);
-    if (r.loops >= 0 && (d <= 0 || time >= d * static_cast<float>(count))) {
+    const int count = std::max(1, w.loops);
+    if (w.loops >= 0 && (d <= 0 || time >= d * static_cast<float>(count))) {
         r.complete = false;
-        r.completeFired = false;
+        w.completeFired = false;
         Complete(r);
         return;
     }
-    ++r.moves;
-    const uint32_t moves = r.moves;
-    r.delayElapsed = r.delay;
+    ++w.moves;
+    const uint32_t moves = w.moves;
+    w.delayElapsed = w.delay;
     if (!r.started) {
         Start(r, true);
-        if (!r.alive || r.moves != moves) return;
+        if (!r.alive || w.moves != moves) return;
     }
     if (!(time > 0)) time = 0;
     int loop = static_cast<int>(time / d);
-    if (r.loops >= 0) loop = std::min(loop, count - 1);
+    if (w.loops >= 0) loop = std::min(loop, count - 1);
     float pos = std::min(time - static_cast<float>(loop) * d, d);
     r.loop = loop;
-    r.pos = pos;
+    PosOf(r) = pos;
     r.complete = false;
-    r.completeFired = false;
+    w.completeFired = false;
     ApplyAt(r, loop, pos, false);
-    if (r.alive && r.moves == moves) r.paused = !andPlay;
+    if (r.alive && w.moves == moves) r.paused = !andPlay;
 }
 
 void TweenManager::From(Record& r, bool relative) {
-    if (!r.alive || r.started || r.fromApplied) return;
+    Warm& w = WarmOf(r);
+    if (!r.alive || r.started || w.fromApplied) return;
     if (r.shape != Shape::Lerp && r.shape != Shape::Euler && r.shape != Shape::Slerp) {
         Log::Warning("Tween: From() does not apply to punch, shake, jump or path tweens");
         return;
@@ -802,25 +929,26 @@ void TweenManager::From(Record& r, bool relative) {
     Object* target = TargetObject(r);
     if (r.hasTarget && !target) return;
     float cur[4] = {};
-    if (r.acc.get) r.acc.get(r, target, cur);
-    const int n = r.acc.components;
+    Extra& x = ColdOf(r);
+    if (w.acc && w.acc->get) w.acc->get(x, target, cur);
+    const int n = w.acc ? w.acc->components : 0;
     if (r.shape == Shape::Slerp) {
-        Quaternion from = ToQuaternion(r.inputV);
+        Quaternion from = ToQuaternion(x.inputV);
         if (relative) from = ToQuaternion(cur) * from;
         FromQuaternion(from.Normalized(), r.startV);
-        for (int i = 0; i < 4; ++i) r.endV[i] = cur[i];
+        for (int i = 0; i < 4; ++i) x.endV[i] = cur[i];
     } else {
         for (int i = 0; i < n; ++i) {
-            r.startV[i] = relative ? cur[i] + r.inputV[i] : r.inputV[i];
-            if (r.shape == Shape::Euler && r.rotateMode == RotateMode::Fast)
-                r.endV[i] = r.startV[i] + Mathf::DeltaAngle(r.startV[i], cur[i]);
+            r.startV[i] = relative ? cur[i] + x.inputV[i] : x.inputV[i];
+            if (r.shape == Shape::Euler && w.rotateMode == RotateMode::Fast)
+                x.endV[i] = r.startV[i] + Mathf::DeltaAngle(r.startV[i], cur[i]);
             else
-                r.endV[i] = cur[i];
+                x.endV[i] = cur[i];
         }
     }
-    for (int i = 0; i < 4; ++i) r.changeV[i] = r.endV[i] - r.startV[i];
-    r.fromApplied = true;
-    if (r.acc.set) r.acc.set(r, target, r.startV);
+    for (int i = 0; i < 4; ++i) r.changeV[i] = x.endV[i] - r.startV[i];
+    w.fromApplied = true;
+    if (w.acc && w.acc->set) w.acc->set(x, target, r.startV);
 }
 
 // ---------------------------------------------------------------- by target, id, all
@@ -829,8 +957,8 @@ template <class Pred>
 int TweenManager::KillMatching(Pred pred, bool complete, const char* what) {
     int count = 0;
     if (!complete) {
-        active_.Pass([&](uint32_t slot) {
-            Record& r = *pool_[slot];
+        active_.Pass([&](Record* p) {
+            Record& r = *p;
             if (pred(r)) {
                 Kill(r, true);
                 ++count;
@@ -847,9 +975,9 @@ int TweenManager::KillMatching(Pred pred, bool complete, const char* what) {
     std::vector<std::pair<uint32_t, uint64_t>> batch;
     for (int round = 0;; ++round) {
         batch.clear();
-        for (uint32_t s : active_) {
-            const Record& r = *pool_[s];
-            if (r.alive && !r.nested && !r.completing && pred(r)) batch.emplace_back(s, r.serial);
+        for (const Record* p : active_) {
+            const Record& r = *p;
+            if (r.alive && !r.nested && !WarmOf(r).completing && pred(r)) batch.emplace_back(WarmOf(r).slot, WarmOf(r).serial);
         }
         if (batch.empty()) break;
         const bool giveUp = round >= kMaxCompleteRounds;
@@ -860,7 +988,7 @@ int TweenManager::KillMatching(Pred pred, bool complete, const char* what) {
             Record* r = Find(slot + 1, serial);
             if (!r || !r->alive) continue;
             if (!giveUp) Complete(*r);
-            if (r->alive && !r->completing) Kill(*r, true);
+            if (r->alive && !WarmOf(*r).completing) Kill(*r, true);
             ++count;
         }
         if (giveUp) break;
@@ -879,10 +1007,10 @@ int TweenManager::CompleteTarget(const Object* target) {
     if (!target) return 0;
     const ObjectId id = target->Id();
     std::vector<std::pair<uint32_t, uint64_t>> batch;
-    for (uint32_t s : active_) {
-        const Record& r = *pool_[s];
-        if (r.alive && !r.nested && !r.completing && !r.complete && r.hasTarget && r.target == id)
-            batch.emplace_back(s, r.serial);
+    for (const Record* p : active_) {
+        const Record& r = *p;
+        if (r.alive && !r.nested && !WarmOf(r).completing && !r.complete && r.hasTarget && r.target == id)
+            batch.emplace_back(WarmOf(r).slot, WarmOf(r).serial);
     }
     int count = 0;
     for (auto [slot, serial] : batch)
@@ -894,7 +1022,7 @@ int TweenManager::CompleteTarget(const Object* target) {
 }
 
 int TweenManager::KillById(std::string_view id, bool complete) {
-    return KillMatching([id](const Record& r) { return !r.id.empty() && r.id == id; }, complete, "KillById");
+    return KillMatching([id](const Record& r) { return r.hasId && ColdOf(r).id == id; }, complete, "KillById");
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -904,8 +1032,8 @@ int TweenManager::KillAll(bool complete) {
 bool TweenManager::IsTweening(const Object* target) const {
     if (!target) return false;
     const ObjectId id = target->Id();
-    for (uint32_t s : active_) {
-        const Record& r = *pool_[s];
+    for (const Record* p : active_) {
+        const Record& r = *p;
         if (r.alive && !r.nested && !r.complete && r.hasTarget && r.target == id) return true;
     }
     return false;
@@ -913,8 +1041,8 @@ bool TweenManager::IsTweening(const Object* target) const {
 
 int TweenManager::TotalPlaying() const {
     int n = 0;
-    for (uint32_t s : active_) {
-        const Record& r = *pool_[s];
+    for (const Record* p : active_) {
+        const Record& r = *p;
         if (r.alive && !r.nested && !r.paused && !r.complete) ++n;
     }
     return n;
@@ -922,8 +1050,8 @@ int TweenManager::TotalPlaying() const {
 
 int TweenManager::TotalActive() const {
     int n = 0;
-    for (uint32_t s : active_) {
-        const Record& r = *pool_[s];
+    for (const Record* p : active_) {
+        const Record& r = *p;
         if (r.alive && !r.nested) ++n;
     }
     return n;

@@ -1,12 +1,21 @@
 // The tween manager: engine-wide storage of every tween and the per-frame pass (Phase::Tweens).
 // Game code uses the Tweens front and the Tween handles; this header is the machinery behind them.
 //
-// Storage is a pool of records reused by slot; a handle holds the slot and a serial number that is
-// unique in the process, so a handle never reaches a later tween (nor one of another engine).
-// Built-in shortcuts read and write their target through plain function pointers; only custom
-// tweens (Tweens::To) call std::function getters and setters.
+// Storage: records are reused by slot; a handle holds the slot and a serial number that is unique in
+// the process, so a handle never reaches a later tween (nor one of another engine). Each slot has a
+// hot `Record` (one 64-byte cache line: all that a common step reads), its time in the current loop
+// (an array of its own, the one value a common step writes), a `Warm` part (what every tween has
+// besides) and a cold `Extra` (callbacks, sequences, curves, custom getters, paths) that only the
+// tweens using those parts touch. They sit in blocks of contiguous arrays that never move, so a
+// record stays put while callbacks make new tweens.
+//
+// The pass steps the common case (a started move, scale, rotation or fade with a built-in ease and no
+// update callback, within its current loop) on a straight path: one target lookup, the ease inline,
+// the value written straight into the target. Everything else (delays, starts, loop ends, callbacks,
+// sequences, punches, paths...) takes the full step.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,12 +31,28 @@ namespace engine {
 namespace tween_detail {
 
 struct Record;
+struct Extra;
 
-// Reads or writes the tweened value of a target (up to four floats).
+// What a built-in accessor writes, so the straight step can write it without a call.
+enum class TargetOp : uint8_t {
+    Generic,        // through the accessor's setter
+    LocalPosition,  // a plain Transform's local position (resolved at creation: see Create)
+    Position,       // a plain Transform's world position
+    LocalScale,     // any Transform's local scale
+    LocalEuler,     // any Transform's local Euler angles
+    Anchored,       // a RectTransform's anchored position
+    GroupAlpha,     // a CanvasGroup's alpha
+    GraphicAlpha,   // a Graphic's colour alpha
+    Custom,         // std::function getter and setter (Tweens::To): never on the straight path
+};
+
+// Reads or writes the tweened value of a target (up to four floats). Accessors are constants with
+// static storage: records point at them.
 struct Accessor {
-    void (*get)(Record& r, Object* target, float* out) = nullptr;
-    void (*set)(Record& r, Object* target, const float* in) = nullptr;
+    void (*get)(Extra& x, Object* target, float* out) = nullptr;
+    void (*set)(Extra& x, Object* target, const float* in) = nullptr;
     uint8_t components = 1;
+    TargetOp op = TargetOp::Generic;
 };
 
 enum class Shape : uint8_t {
@@ -47,75 +72,108 @@ struct SequenceEntry {
     std::function<void()> fn;   // the callback
 };
 
-// One tween or sequence. Fields read every frame come first, so that a pass touches few cache lines.
-struct Record {
-    // ---- hot: read by every pass ----
-    bool alive = false;       // made and not yet ended
-    bool nested = false;      // driven by the sequence in `parent`
-    bool paused = false;
-    bool complete = false;
-    bool isSequence = false;
-    bool started = false;     // start values taken
-    bool unscaled = false;
-    bool hasTarget = false;
-    bool customEase = false;  // curve or function instead of `ease`
-    bool busy = false;        // a sequence in the middle of moving its timeline
-    bool targetLost = false;  // nested: target destroyed, no longer applied
-    bool childDone = false;   // nested: at its end in the sequence
+// The hot part of one tween or sequence: one cache line with everything the straight step reads
+// (flags, ease, target, timing, start and change values). What every tween has besides is in its
+// Warm part, what only some have in its Extra; both are found from the record's address (WarmOf,
+// ColdOf), so the record spends no byte on them.
+struct alignas(64) Record {
+    bool alive : 1 = false;       // made and not yet ended
+    bool nested : 1 = false;      // driven by the sequence in `parent`
+    bool paused : 1 = false;
+    bool complete : 1 = false;
+    bool started : 1 = false;     // start values taken
+    bool unscaled : 1 = false;
+    bool straight : 1 = false;    // may take the straight step (set after a full step; see Tick)
+    bool isSequence : 1 = false;
+    bool hasTarget : 1 = false;
+    bool customEase : 1 = false;  // curve or function instead of `ease`
+    bool busy : 1 = false;        // a sequence in the middle of moving its timeline
+    bool targetLost : 1 = false;  // nested: target destroyed, no longer applied
+    bool childDone : 1 = false;   // nested: at its end in the sequence
+    bool hasId : 1 = false;       // Extra::id is set
     Shape shape = Shape::Lerp;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
-    RotateMode rotateMode = RotateMode::Fast;
-    uint32_t slot = 0;   // own index in the pool
-    uint32_t moves = 0;  // bumped by jumps (restart, rewind, goto, complete) to stop stale steps
+    TargetOp op = TargetOp::Generic;
     ObjectId target;
-    Accessor acc;
-    float delay = 0;
-    float delayElapsed = 0;
-    float duration = 0;
     float timeScale = 1;
-    float pos = 0;   // time in the current loop
-    int loop = 0;    // loops completed
-    int loops = 1;   // < 0: without end
-    float overshoot = kDefaultOvershoot;
+    float duration = 0;
+    int loop = 0;   // loops completed
     float startV[4] = {};
     float changeV[4] = {};
+};
+static_assert(sizeof(Record) == 64, "one cache line a tween");  // with room to spare
+
+// What every tween has besides, read by the full step, the controls and the handles.
+struct Warm {
+    const Accessor* acc = nullptr;  // nullptr for sequences
+    uint64_t serial = 0;
+    float overshoot = kDefaultOvershoot;
+    float delay = 0;
+    float delayElapsed = 0;
+    uint32_t slot = 0;    // own index in the pool
+    uint32_t moves = 0;   // bumped by jumps (restart, rewind, goto, complete) to stop stale steps
+    uint32_t parent = 0;  // slot + 1 of the sequence holding it
+    int loops = 1;        // < 0: without end
+    float seqLast = 0;      // sequences: timeline position last applied
+    float lastLocal = 0;    // nested: child time (after its delay) last applied
+    float lastAddTime = 0;  // sequences: start of the element added last
+    RotateMode rotateMode = RotateMode::Fast;
+    bool seqFresh : 1 = true;  // at the very start: callbacks at time 0 still due
+    bool completeRequested : 1 = false;
+    bool startFired : 1 = false;
+    bool completeFired : 1 = false;
+    bool completing : 1 = false;  // inside Complete (callbacks of the completion running)
+    bool endFired : 1 = false;    // OnEnd has run (or was due with none set)
+    bool autoKill : 1 = true;
+    bool relative : 1 = false;
+    bool fromApplied : 1 = false;
+};
+
+// The cold part: what only some tweens use.
+struct Extra {
     float endV[4] = {};
     float inputV[4] = {};  // the end (or punch, strength) as given
     float param[4] = {};   // punch: vibrato, elasticity; shake: vibrato, randomness, fade; jump: power, count
-    std::function<void()> onUpdate;
-    uint64_t serial = 0;
-    // sequences
-    std::vector<SequenceEntry> entries;
-    float seqLast = 0;     // timeline position last applied
-    float lastLocal = 0;   // nested: child time (after its delay) last applied
-    bool seqFresh = true;  // at the very start: callbacks at time 0 still due
-    bool completeRequested = false;
-
-    // ---- cold ----
-    bool startFired = false;
-    bool completeFired = false;
-    bool completing = false;  // inside Complete (callbacks of the completion running)
-    bool endFired = false;    // OnEnd has run (or was due with none set)
-    bool autoKill = true;
-    bool relative = false;
-    bool fromApplied = false;
+    PathType pathType = PathType::Linear;
     bool pathClosed = false;
     bool pathOrient = false;
     bool pathLocal = false;
-    PathType pathType = PathType::Linear;
     int pathResolution = 10;
-    uint32_t parent = 0;  // slot + 1
-    float lastAddTime = 0;
-    std::vector<Vector3> points;  // shake offsets; path points (the start first)
-    std::vector<float> lengths;   // path: cumulative length at each sample
+    std::vector<SequenceEntry> entries;  // sequences
+    std::vector<Vector3> points;         // shake offsets; path points (the start first)
+    std::vector<float> lengths;          // path: cumulative length at each sample
     std::shared_ptr<const AnimationCurve> curve;
     std::function<float(float)> easeFn;
-    std::function<void()> onStart, onStepComplete, onComplete, onKill, onEnd;
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill, onEnd;
     std::function<void(float*)> customGet;
     std::function<void(const float*)> customSet;
     std::string id;
 };
+
+// Slots are made a block at a time and blocks never move, so records stay put while callbacks make
+// new tweens. A block is aligned to the size of its record array: the block, and with it a record's
+// Warm and Extra parts, follow from the record's address.
+inline constexpr uint32_t kBlockShift = 8;
+inline constexpr uint32_t kBlockSize = 1u << kBlockShift;
+struct alignas(kBlockSize * sizeof(Record)) Block {
+    Record hot[kBlockSize];
+    // Each record's time in its current loop: the one value a step changes, kept apart so that the
+    // records' lines stay clean (nothing to write back) while tweens run.
+    float pos[kBlockSize];
+    Warm warm[kBlockSize];
+    Extra cold[kBlockSize];
+};
+
+inline Block& BlockOf(const Record& r) {
+    return *reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(&r) & ~uintptr_t{alignof(Block) - 1});
+}
+inline size_t IndexInBlock(const Record& r) {
+    return (reinterpret_cast<uintptr_t>(&r) / sizeof(Record)) & (kBlockSize - 1);
+}
+inline float& PosOf(const Record& r) { return BlockOf(r).pos[IndexInBlock(r)]; }
+inline Warm& WarmOf(const Record& r) { return BlockOf(r).warm[IndexInBlock(r)]; }
+inline Extra& ColdOf(const Record& r) { return BlockOf(r).cold[IndexInBlock(r)]; }
 
 class TweenManager : public Service, public System {
 public:
@@ -124,7 +182,6 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The manager of the current engine (made on first use), or nullptr without an engine.
     // The manager of the current engine, or nullptr when none has been made (or no engine exists).
     static TweenManager* Current();
     // The manager of the current engine, made on first use.
@@ -134,12 +191,13 @@ public:
 
     // ---- making tweens (used by the Tweens front) ----
     // A new tween on `target` (nullptr: none) with the default ease; the record is for setting up.
+    // `acc` must have static storage (the record keeps a pointer to it).
     std::pair<Tween, Record*> Create(const Object* target, const Accessor& acc, Shape shape, float duration);
     Sequence CreateSequence();
 
     // ---- records behind handles ----
     Record* Find(uint32_t slot, uint64_t serial);
-    Record* Slot(uint32_t slotPlusOne) { return slotPlusOne && slotPlusOne <= pool_.size() ? pool_[slotPlusOne - 1].get() : nullptr; }
+    Record* Slot(uint32_t slotPlusOne) { return slotPlusOne && slotPlusOne <= count_ ? &At(slotPlusOne - 1) : nullptr; }
 
     // ---- controls ----
     void Kill(Record& r, bool fireOnKill = true);
@@ -172,7 +230,11 @@ public:
     static constexpr int kMaxLoopsPerStep = 1000;
 
 private:
+    Record& At(uint32_t slot) { return blocks_[slot >> kBlockShift]->hot[slot & (kBlockSize - 1)]; }
+
     uint32_t Allocate();
+    Object* StepStraight(Record& r, float dt);
+    bool StraightEligible(const Record& r);
     void Advance(Record& r, float dt);
     void Start(Record& r, bool fire);
     bool TargetAlive(const Record& r) const;
@@ -186,7 +248,7 @@ private:
     void ChildGoto(Record& s, SequenceEntry& e, float to, bool fire, bool forward);
     void SetChildLocal(Record& c, float local, bool fire, bool forward);
     float Eased(const Record& r, float t) const;
-    void Fire(Record& r, std::function<void()> Record::*slot);
+    void Fire(Record& r, std::function<void()> Extra::*slot);
     void FireEnd(Record& r);  // OnEnd, once
     void PrepareShake(Record& r);
     void PreparePath(Record& r);
@@ -196,15 +258,15 @@ private:
     int KillMatching(Pred pred, bool complete, const char* what);
     static TweenManager* instance_;
 
-    // A slot of active_ whose tween ended or went into a sequence.
+    // A tween of active_ that ended or went into a sequence.
     struct Gone {
-        const std::vector<std::unique_ptr<Record>>* pool = nullptr;
-        bool operator()(uint32_t slot) const;
+        bool operator()(const Record* r) const { return !r->alive || r->nested; }
     };
 
-    std::vector<std::unique_ptr<Record>> pool_;
+    std::vector<std::unique_ptr<Block>> blocks_;
+    uint32_t count_ = 0;                     // slots made
     std::vector<uint32_t> free_;             // slots (0-based) to reuse
-    PassList<uint32_t, Gone> active_{Gone{&pool_}};  // top-level tweens in creation order (slots, 0-based)
+    PassList<Record*, Gone> active_;         // top-level tweens in creation order
     std::vector<uint32_t> dead_;             // killed, recycled after the pass
     std::vector<uint32_t> recycling_;
     int completeDepth_ = 0;

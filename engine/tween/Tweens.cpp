@@ -9,9 +9,13 @@
 namespace engine {
 
 using tween_detail::Accessor;
+using tween_detail::ColdOf;
+using tween_detail::Extra;
+using tween_detail::TargetOp;
 using tween_detail::Record;
 using tween_detail::Shape;
 using tween_detail::TweenManager;
+using tween_detail::WarmOf;
 
 namespace {
 
@@ -39,19 +43,19 @@ RectTransform* RT(Object* o) { return static_cast<RectTransform*>(o); }
 
 // ---- built-in accessors: plain functions, no std::function on the hot path ----
 constexpr Accessor kPosition{
-    [](Record&, Object* o, float* v) { Put(v, T(o)->position()); },
-    [](Record&, Object* o, const float* v) { T(o)->SetPosition(Take<Vector3>(v)); }, 3};
+    [](Extra&, Object* o, float* v) { Put(v, T(o)->position()); },
+    [](Extra&, Object* o, const float* v) { T(o)->SetPosition(Take<Vector3>(v)); }, 3, TargetOp::Position};
 constexpr Accessor kLocalPosition{
-    [](Record&, Object* o, float* v) { Put(v, T(o)->localPosition()); },
-    [](Record&, Object* o, const float* v) { T(o)->SetLocalPosition(Take<Vector3>(v)); }, 3};
+    [](Extra&, Object* o, float* v) { Put(v, T(o)->localPosition()); },
+    [](Extra&, Object* o, const float* v) { T(o)->SetLocalPosition(Take<Vector3>(v)); }, 3, TargetOp::LocalPosition};
 
 template <int Axis>
 constexpr Accessor kPositionAxis{
-    [](Record&, Object* o, float* v) {
+    [](Extra&, Object* o, float* v) {
         Vector3 p = T(o)->position();
         v[0] = Axis == 0 ? p.x : (Axis == 1 ? p.y : p.z);
     },
-    [](Record&, Object* o, const float* v) {
+    [](Extra&, Object* o, const float* v) {
         Vector3 p = T(o)->position();
         (Axis == 0 ? p.x : (Axis == 1 ? p.y : p.z)) = v[0];
         T(o)->SetPosition(p);
@@ -59,11 +63,11 @@ constexpr Accessor kPositionAxis{
     1};
 template <int Axis>
 constexpr Accessor kLocalPositionAxis{
-    [](Record&, Object* o, float* v) {
+    [](Extra&, Object* o, float* v) {
         Vector3 p = T(o)->localPosition();
         v[0] = Axis == 0 ? p.x : (Axis == 1 ? p.y : p.z);
     },
-    [](Record&, Object* o, const float* v) {
+    [](Extra&, Object* o, const float* v) {
         Vector3 p = T(o)->localPosition();
         (Axis == 0 ? p.x : (Axis == 1 ? p.y : p.z)) = v[0];
         T(o)->SetLocalPosition(p);
@@ -71,18 +75,18 @@ constexpr Accessor kLocalPositionAxis{
     1};
 
 constexpr Accessor kAnchored{
-    [](Record&, Object* o, float* v) { Put(v, RT(o)->anchoredPosition()); },
-    [](Record&, Object* o, const float* v) { RT(o)->SetAnchoredPosition(Take<Vector2>(v)); }, 2};
+    [](Extra&, Object* o, float* v) { Put(v, RT(o)->anchoredPosition()); },
+    [](Extra&, Object* o, const float* v) { RT(o)->SetAnchoredPosition(Take<Vector2>(v)); }, 2, TargetOp::Anchored};
 constexpr Accessor kAnchored3D{
-    [](Record&, Object* o, float* v) { Put(v, RT(o)->anchoredPosition3D()); },
-    [](Record&, Object* o, const float* v) { RT(o)->SetAnchoredPosition3D(Take<Vector3>(v)); }, 3};
+    [](Extra&, Object* o, float* v) { Put(v, RT(o)->anchoredPosition3D()); },
+    [](Extra&, Object* o, const float* v) { RT(o)->SetAnchoredPosition3D(Take<Vector3>(v)); }, 3};
 template <int Axis>
 constexpr Accessor kAnchoredAxis{
-    [](Record&, Object* o, float* v) {
+    [](Extra&, Object* o, float* v) {
         Vector2 p = RT(o)->anchoredPosition();
         v[0] = Axis == 0 ? p.x : p.y;
     },
-    [](Record&, Object* o, const float* v) {
+    [](Extra&, Object* o, const float* v) {
         Vector2 p = RT(o)->anchoredPosition();
         (Axis == 0 ? p.x : p.y) = v[0];
         RT(o)->SetAnchoredPosition(p);
@@ -90,37 +94,37 @@ constexpr Accessor kAnchoredAxis{
     1};
 
 constexpr Accessor kEuler{
-    [](Record&, Object* o, float* v) { Put(v, T(o)->eulerAngles()); },
-    [](Record&, Object* o, const float* v) { T(o)->SetEulerAngles(Take<Vector3>(v)); }, 3};
+    [](Extra&, Object* o, float* v) { Put(v, T(o)->eulerAngles()); },
+    [](Extra&, Object* o, const float* v) { T(o)->SetEulerAngles(Take<Vector3>(v)); }, 3};
 constexpr Accessor kLocalEuler{
-    [](Record&, Object* o, float* v) { Put(v, T(o)->localEulerAngles()); },
-    [](Record&, Object* o, const float* v) { T(o)->SetLocalEulerAngles(Take<Vector3>(v)); }, 3};
+    [](Extra&, Object* o, float* v) { Put(v, T(o)->localEulerAngles()); },
+    [](Extra&, Object* o, const float* v) { T(o)->SetLocalEulerAngles(Take<Vector3>(v)); }, 3, TargetOp::LocalEuler};
 constexpr Accessor kRotation{
-    [](Record&, Object* o, float* v) { Put(v, T(o)->rotation()); },
-    [](Record&, Object* o, const float* v) { T(o)->SetRotation(Take<Quaternion>(v)); }, 4};
+    [](Extra&, Object* o, float* v) { Put(v, T(o)->rotation()); },
+    [](Extra&, Object* o, const float* v) { T(o)->SetRotation(Take<Quaternion>(v)); }, 4};
 constexpr Accessor kLocalRotation{
-    [](Record&, Object* o, float* v) { Put(v, T(o)->localRotation()); },
-    [](Record&, Object* o, const float* v) { T(o)->SetLocalRotation(Take<Quaternion>(v)); }, 4};
+    [](Extra&, Object* o, float* v) { Put(v, T(o)->localRotation()); },
+    [](Extra&, Object* o, const float* v) { T(o)->SetLocalRotation(Take<Quaternion>(v)); }, 4};
 constexpr Accessor kLocalScale{
-    [](Record&, Object* o, float* v) { Put(v, T(o)->localScale()); },
-    [](Record&, Object* o, const float* v) { T(o)->SetLocalScale(Take<Vector3>(v)); }, 3};
+    [](Extra&, Object* o, float* v) { Put(v, T(o)->localScale()); },
+    [](Extra&, Object* o, const float* v) { T(o)->SetLocalScale(Take<Vector3>(v)); }, 3, TargetOp::LocalScale};
 
 using detail::Guarded;
 
 template <class V>
 constexpr Accessor kCustom{
-    [](Record& r, Object*, float* v) {
+    [](Extra& r, Object*, float* v) {
         if (r.customGet) Guarded("tween getter", [&] { r.customGet(v); });
     },
-    [](Record& r, Object*, const float* v) {
+    [](Extra& r, Object*, const float* v) {
         if (r.customSet) Guarded("tween setter", [&] { r.customSet(v); });
     },
-    Components<V>()};
+    Components<V>(), TargetOp::Custom};
 
 template <class V>
 Tween Make(const Object* target, const Accessor& acc, Shape shape, V input, float duration, Record** out = nullptr) {
     auto [tween, r] = TweenManager::Get().Create(target, acc, shape, duration);
-    Put(r->inputV, input);
+    Put(ColdOf(*r).inputV, input);
     if (out) *out = r;
     return tween;
 }
@@ -129,8 +133,9 @@ template <class V>
 Tween MakeCustom(const Object* target, std::function<V()> getter, std::function<void(V)> setter, V end, float duration) {
     Record* r = nullptr;
     Tween t = Make(target, kCustom<V>, std::is_same_v<V, Quaternion> ? Shape::Slerp : Shape::Lerp, end, duration, &r);
-    if (getter) r->customGet = [g = std::move(getter)](float* v) { Put(v, g()); };
-    if (setter) r->customSet = [s = std::move(setter)](const float* v) { s(Take<V>(v)); };
+    Extra& x = ColdOf(*r);
+    if (getter) x.customGet = [g = std::move(getter)](float* v) { Put(v, g()); };
+    if (setter) x.customSet = [s = std::move(setter)](const float* v) { s(Take<V>(v)); };
     return t;
 }
 
@@ -138,7 +143,7 @@ Tween MakeRotate(Transform* t, const Accessor& acc, Vector3 end, float duration,
     if (!t) return {};
     Record* r = nullptr;
     Tween tw = Make(t, acc, Shape::Euler, end, duration, &r);
-    r->rotateMode = mode;
+    WarmOf(*r).rotateMode = mode;
     return tw;
 }
 
@@ -146,8 +151,9 @@ Tween MakePunch(Transform* t, const Accessor& acc, Vector3 punch, float duration
     if (!t) return {};
     Record* r = nullptr;
     Tween tw = Make(t, acc, Shape::Punch, punch, duration, &r);
-    r->param[0] = static_cast<float>(vibrato);
-    r->param[1] = elasticity;
+    Extra& x = ColdOf(*r);
+    x.param[0] = static_cast<float>(vibrato);
+    x.param[1] = elasticity;
     return tw;
 }
 
@@ -156,9 +162,10 @@ Tween MakeShake(Transform* t, const Accessor& acc, float duration, Vector3 stren
     if (!t) return {};
     Record* r = nullptr;
     Tween tw = Make(t, acc, Shape::Shake, strength, duration, &r);
-    r->param[0] = static_cast<float>(vibrato);
-    r->param[1] = randomness;
-    r->param[2] = fadeOut ? 1.0f : 0.0f;
+    Extra& x = ColdOf(*r);
+    x.param[0] = static_cast<float>(vibrato);
+    x.param[1] = randomness;
+    x.param[2] = fadeOut ? 1.0f : 0.0f;
     return tw;
 }
 
@@ -167,8 +174,9 @@ Tween MakeJump(Transform* t, const Accessor& acc, V end, float power, int count,
     if (!t) return {};
     Record* r = nullptr;
     Tween tw = Make(t, acc, Shape::Jump, end, duration, &r);
-    r->param[0] = power;
-    r->param[1] = static_cast<float>(count < 1 ? 1 : count);
+    Extra& x = ColdOf(*r);
+    x.param[0] = power;
+    x.param[1] = static_cast<float>(count < 1 ? 1 : count);
     return tw;
 }
 
@@ -177,12 +185,13 @@ Tween MakePath(Transform* t, const Accessor& acc, bool local, std::vector<Vector
     if (!t) return {};
     Record* r = nullptr;
     Tween tw = Make(t, acc, Shape::Path, Vector3{}, duration, &r);
-    r->points.assign(points.begin(), points.end());
-    r->pathType = options.type;
-    r->pathClosed = options.closed;
-    r->pathOrient = options.orientToPath;
-    r->pathResolution = options.resolution;
-    r->pathLocal = local;
+    Extra& x = ColdOf(*r);
+    x.points.assign(points.begin(), points.end());
+    x.pathType = options.type;
+    x.pathClosed = options.closed;
+    x.pathOrient = options.orientToPath;
+    x.pathResolution = options.resolution;
+    x.pathLocal = local;
     return tw;
 }
 

@@ -9,44 +9,48 @@
 namespace engine {
 
 using tween_detail::Accessor;
-using tween_detail::Record;
+using tween_detail::ColdOf;
+using tween_detail::Extra;
+using tween_detail::TargetOp;
 using tween_detail::Shape;
 using tween_detail::TweenManager;
 
 namespace {
 
 constexpr Accessor kGroupAlpha{
-    [](Record&, Object* o, float* v) { v[0] = static_cast<CanvasGroup*>(o)->alpha(); },
-    [](Record&, Object* o, const float* v) { static_cast<CanvasGroup*>(o)->SetAlpha(v[0]); }, 1};
+    [](Extra&, Object* o, float* v) { v[0] = static_cast<CanvasGroup*>(o)->alpha(); },
+    [](Extra&, Object* o, const float* v) { static_cast<CanvasGroup*>(o)->SetAlpha(v[0]); }, 1, TargetOp::GroupAlpha};
 constexpr Accessor kGraphicColor{
-    [](Record&, Object* o, float* v) {
+    [](Extra&, Object* o, float* v) {
         Color c = static_cast<Graphic*>(o)->color();
         v[0] = c.r;
         v[1] = c.g;
         v[2] = c.b;
         v[3] = c.a;
     },
-    [](Record&, Object* o, const float* v) { static_cast<Graphic*>(o)->SetColor(Color{v[0], v[1], v[2], v[3]}); }, 4};
+    [](Extra&, Object* o, const float* v) { static_cast<Graphic*>(o)->SetColor(Color{v[0], v[1], v[2], v[3]}); }, 4};
 constexpr Accessor kGraphicAlpha{
-    [](Record&, Object* o, float* v) { v[0] = static_cast<Graphic*>(o)->color().a; },
-    [](Record&, Object* o, const float* v) {
+    [](Extra&, Object* o, float* v) { v[0] = static_cast<Graphic*>(o)->color().a; },
+    [](Extra&, Object* o, const float* v) {
         auto* g = static_cast<Graphic*>(o);
         Color c = g->color();
         c.a = v[0];
         g->SetColor(c);
     },
-    1};
+    1, TargetOp::GraphicAlpha};
 constexpr Accessor kImageFill{
-    [](Record&, Object* o, float* v) { v[0] = static_cast<Image*>(o)->fillAmount(); },
-    [](Record&, Object* o, const float* v) { static_cast<Image*>(o)->SetFillAmount(v[0]); }, 1};
+    [](Extra&, Object* o, float* v) { v[0] = static_cast<Image*>(o)->fillAmount(); },
+    [](Extra&, Object* o, const float* v) { static_cast<Image*>(o)->SetFillAmount(v[0]); }, 1};
 constexpr Accessor kSliderValue{
-    [](Record&, Object* o, float* v) { v[0] = static_cast<Slider*>(o)->value(); },
-    [](Record&, Object* o, const float* v) { static_cast<Slider*>(o)->SetValue(v[0]); }, 1};
+    [](Extra&, Object* o, float* v) { v[0] = static_cast<Slider*>(o)->value(); },
+    [](Extra&, Object* o, const float* v) { static_cast<Slider*>(o)->SetValue(v[0]); }, 1};
 
 Tween Make(const Object* target, const Accessor& acc, const float* end, int n, float duration) {
     if (!target) return {};
-    auto [tween, r] = TweenManager::Get().Create(target, acc, Shape::Lerp, duration);
-    for (int i = 0; i < n; ++i) r->inputV[i] = end[i];
+    TweenManager& m = TweenManager::Get();
+    auto [tween, r] = m.Create(target, acc, Shape::Lerp, duration);
+    Extra& x = ColdOf(*r);
+    for (int i = 0; i < n; ++i) x.inputV[i] = end[i];
     return tween;
 }
 
