@@ -112,6 +112,7 @@
 #include "ui/layout/ViewDisplayWithADBanner2.h"
 #include "ui/display/DisplayComponents.h"
 #include "ui/display/DisplayShows.h"
+#include "ui/lists/ScrollLists.h"
 #include "ui/scoreboards/Scoreboards.h"
 
 namespace ui {
@@ -168,6 +169,9 @@ void RegisterTypes() {
                                    DisplayInEditor, ScaleController, MoveItemAnim, SlideProjector, MyScreenShowCtrl,
                                    SpriteRendererShowHide, DisplayWithSmoke, MoveOutScreen, PrefabCreater, TargetPos,
                                    MulImageChangeCreater, Image2SpriteRenderer, HideAnim, closedemo>();
+    // ui/lists/
+    engine::RegisterComponentTypes<ScrollRectTable, ScrollRectTableItem, SampleScrollView, SampleScrollView2,
+                                   SampleScrollViewButton>();
     // ui/scoreboards/
     engine::RegisterComponentTypes<ScoreboardItem, Scoreboard, ScoreboardHistogram, ScoreboardHistogramGroup>();
 }
