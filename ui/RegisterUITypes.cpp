@@ -110,6 +110,10 @@
 #include "ui/layout/UpperUICanvasCtrl.h"
 #include "ui/layout/ViewDisplayWithADBanner.h"
 #include "ui/layout/ViewDisplayWithADBanner2.h"
+#include "ui/display/DisplayComponents.h"
+#include "ui/display/DisplayShows.h"
+#include "ui/lists/ScrollLists.h"
+#include "ui/scoreboards/Scoreboards.h"
 
 namespace ui {
 
@@ -160,6 +164,16 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<ItemDisplayAnim, ItemDisplayAnim2, ItemDisplayAnim3, ItemDisplayAnimBase,
                                    ItemDisplayAnimWithGuide, ItemFadeChange, ItemSelectEffectBG, ItemSelectEffectBG2,
                                    ItemSelectEffectBtn, ItemShowAnim>();
+    // ui/display/
+    engine::RegisterComponentTypes<SinglePicGradientDisplay, MultiPicGradientDisplay, WaterDisplayAnim,
+                                   DisplayInEditor, ScaleController, MoveItemAnim, SlideProjector, MyScreenShowCtrl,
+                                   SpriteRendererShowHide, DisplayWithSmoke, MoveOutScreen, PrefabCreater, TargetPos,
+                                   MulImageChangeCreater, Image2SpriteRenderer, HideAnim, closedemo>();
+    // ui/lists/
+    engine::RegisterComponentTypes<ScrollRectTable, ScrollRectTableItem, SampleScrollView, SampleScrollView2,
+                                   SampleScrollViewButton>();
+    // ui/scoreboards/
+    engine::RegisterComponentTypes<ScoreboardItem, Scoreboard, ScoreboardHistogram, ScoreboardHistogramGroup>();
 }
 
 }  // namespace ui

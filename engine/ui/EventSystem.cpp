@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/Unmask.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -81,6 +82,7 @@ bool EventSystem::Hit(const UIDrawEntry& e, Vector2 p, RaycastResult* out) const
     if (!CanvasGroup::AllowsRaycasts(g->transform())) return false;
     if (!g->IsRaycastLocationValid(p, e.camera)) return false;
     if (Unmask::Cuts(*g, p, e.camera)) return false;  // inside a hole cut into this graphic
+    if (RectMask2D::Clips(*g, p, e.camera)) return false;  // outside a rectangular mask over it
     if (out) {
         out->gameObject = g->gameObject();
         out->graphic = g;

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TypewriterText.h"
 #include "engine/ui/Unmask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ void RegisterUITypes() {
     RegisterCoreTypes();
     RegisterComponentTypes<Camera, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, Graphic, Image, RawImage, Text,
                            TypewriterText, Selectable, Button, Slider, Scrollbar, ScrollRect, LayoutGroup,
-                           HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SceneTransition, Unmask>();
+                           HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SceneTransition, Unmask,
+                           RectMask2D>();
 }
 
 }  // namespace engine

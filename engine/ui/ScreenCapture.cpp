@@ -18,6 +18,7 @@
 #include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/UIPaint.h"
 #include "engine/ui/Unmask.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -115,6 +116,7 @@ void ScreenCapture::Compose(Texture2D& target) {
         if (alpha <= 0) continue;
         ctx.camera = e.camera;
         UnmaskPaintGuard holes(target, *e.graphic, e.camera);  // leaves the graphic undrawn in its holes
+        ctx.clipped = RectMask2D::ClipRect(*e.graphic, e.camera, ctx.clip);  // only inside its masks
         e.graphic->Paint(ctx, alpha);
         if (labels)
             if (const auto* image = dynamic_cast<const Image*>(e.graphic)) PaintLabel(ctx, *image, alpha);

@@ -246,6 +246,9 @@ void ScrollRect::LateUpdate() {
     RectTransform* ct = content.Get();
     if (!ct) return;
     if (ct->anchoredPosition() != lastSeen_) ContentChanged();
+    // An axis switched off (even during a press) stops at once and keeps no speed for later.
+    if (!horizontal) velocity_.x = 0;
+    if (!vertical) velocity_.y = 0;
     float dt = Engine::Get().unscaledDeltaTime();
     if (dt <= 0) return;
     Vector2 offset = CalculateOffset({});
@@ -271,6 +274,8 @@ void ScrollRect::LateUpdate() {
     if (dragging_ && inertia) {
         Vector2 v = (ct->anchoredPosition() - prevPosition_) / dt;
         velocity_ = Vector2::Lerp(velocity_, v, dt * 10);
+        if (!horizontal) velocity_.x = 0;
+        if (!vertical) velocity_.y = 0;
     }
     prevPosition_ = ct->anchoredPosition();
 }

@@ -18,10 +18,16 @@ struct UIPaintContext {
     Texture2D& target;
     const Camera* camera = nullptr;  // the camera of the canvas being drawn (nullptr: overlay)
     GlyphRaster* glyphs = nullptr;   // the font texts draw their glyphs with (nullptr: boxes)
+    bool clipped = false;            // draw only pixels whose centres lie in `clip` (screen pixels)
+    Rect clip{};
 
     // Blends `c` (straight alpha) over the pixel.
     void Blend(int x, int y, Color c) {
         if (c.a <= 0) return;
+        if (clipped) {
+            const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+            if (cx < clip.xMin() || cx >= clip.xMax() || cy < clip.yMin() || cy >= clip.yMax()) return;
+        }
         float a = Mathf::Clamp01(c.a);
         Color d = target.GetPixel32(x, y).ToColor();
         float keep = d.a * (1 - a);

@@ -373,3 +373,64 @@ TEST(ImageFillTest, FilledPartByMethodAndOrigin) {
 }
 
 }  // namespace
+
+TEST_F(ScrollTest, DragPastTheThresholdMovesOneUnitPerPixelAndCoastsAtTheDecelerationRate) {
+    scroll->movementType = ScrollRect::MovementType::Unrestricted;
+    scroll->inertia = true;
+    t.PointerDown(kCentre);
+    t.PointerMove({kCentre.x, kCentre.y + 20});  // past the threshold: the drag counts from here
+    t.PointerMove({kCentre.x, kCentre.y + 120});
+    EXPECT_NEAR(content->anchoredPosition().y, 100, kEps);  // a scale-1 canvas
+    for (int i = 0; i < 10; ++i) t.PointerMove({kCentre.x, kCentre.y + 120 + 20.0f * (i + 1)});
+    t.PointerUp();
+    const float v0 = scroll->velocity().y;
+    ASSERT_GT(v0, 100);
+    t.Advance(1);
+    // One second later the speed is about decelerationRate of what it was.
+    EXPECT_NEAR(scroll->velocity().y / v0, scroll->decelerationRate, 0.02f);
+}
+
+TEST_F(ScrollTest, AnElasticOvershootIsBackWithinAboutElasticity) {
+    scroll->movementType = ScrollRect::MovementType::Elastic;
+    scroll->inertia = false;
+    t.PointerDown(kCentre);
+    t.PointerMove({kCentre.x, kCentre.y - 20});
+    t.PointerMove({kCentre.x, kCentre.y - 220});
+    ASSERT_LT(content->anchoredPosition().y, -80);
+    t.PointerUp();
+    t.Advance(scroll->elasticity * 3);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 5);
+}
+
+TEST_F(ScrollTest, AnAxisSwitchedOffMidPressNeitherMovesNorCoasts) {
+    scroll->movementType = ScrollRect::MovementType::Unrestricted;
+    scroll->inertia = true;
+    t.PointerDown(kCentre);
+    for (int i = 1; i <= 6; ++i) t.PointerMove({kCentre.x, kCentre.y + 30.0f * i});
+    ASSERT_GT(scroll->velocity().y, 100);
+    scroll->vertical = false;
+    const float held = content->anchoredPosition().y;
+    t.PointerMove({kCentre.x, kCentre.y + 300});
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, held);
+    EXPECT_FLOAT_EQ(scroll->velocity().y, 0);
+    t.PointerUp();
+    scroll->vertical = true;  // switched back on after the release: no speed left over
+    t.Advance(0.5f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, held);
+}
+
+TEST_F(ScrollTest, SwitchedOffAndOnAtReleaseStartsNoStaleDrag) {
+    scroll->movementType = ScrollRect::MovementType::Unrestricted;
+    scroll->inertia = true;
+    t.PointerDown(kCentre);
+    for (int i = 1; i <= 6; ++i) t.PointerMove({kCentre.x, kCentre.y + 30.0f * i});
+    scroll->SetEnabled(false);
+    t.PointerUp();
+    scroll->SetEnabled(true);
+    t.Step();
+    const float at = content->anchoredPosition().y;
+    EXPECT_FALSE(scroll->dragging());
+    t.PointerMove({kCentre.x, kCentre.y + 400});  // a move with no press drags nothing
+    t.Advance(0.5f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, at);
+}
