@@ -2,32 +2,14 @@
 // new in this test program.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventBus.h"
 #include "engine/testing/TestEngine.h"
+#include "tests/support/CountingNew.h"
 
-namespace {
-size_t g_allocations = 0;
-bool g_counting = false;
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// The nothrow form too (std::stable_sort's buffer), so every plain delete meets its own allocator.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    if (g_counting) ++g_allocations;
-    return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+using testsupport::g_allocations;
+using testsupport::g_counting;
 
 namespace {
 
