@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/SceneParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
@@ -98,18 +99,7 @@ DrawPointAnim* BuildPoint(int n, engine::Transform* line) {
 }
 
 void BuildDotsDemoScene() {
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(5.4f);  // 0.01 world units per pixel on a 1080-pixel-high screen
-
-    engine::GameObject* root = engine::GameObject::CreateUI("DotsDemoCanvas");
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    engine::Transform* top = root->transform();
+    engine::Transform* top = CameraCanvas("DotsDemoCanvas");
 
     engine::GameObject* background = Decor("Background", top, {0, 0}, {0, 0}, {250, 236, 214, 255});
     Rect(background)->SetAnchors({0, 0}, {1, 1});

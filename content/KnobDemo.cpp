@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/SceneParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
@@ -94,18 +95,7 @@ engine::GameObject* BuildStar() {
 }
 
 void BuildKnobDemoScene() {
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(5.4f);  // 0.01 world units per pixel on a 1080-pixel-high screen
-
-    engine::GameObject* root = engine::GameObject::CreateUI("KnobDemoCanvas");
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    engine::Transform* top = root->transform();
+    engine::Transform* top = CameraCanvas("KnobDemoCanvas");
 
     engine::GameObject* background = Decoration("Background", top, {0, 0}, {0, 0}, {250, 238, 215, 255});
     Rect(background)->SetAnchors({0, 0}, {1, 1});

@@ -4,6 +4,7 @@
 
 #include "content/MicLevelMeter.h"
 #include "content/SceneAnnouncer.h"
+#include "content/SceneParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -69,18 +70,7 @@ void Eye(const std::string& side, engine::Transform* face, engine::Vector2 at) {
 }
 
 void BuildMicDemoScene() {
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(5.4f);  // 0.01 world units per pixel on a 1080-pixel-high screen
-
-    engine::GameObject* root = engine::GameObject::CreateUI("MicDemoCanvas");
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    engine::Transform* top = root->transform();
+    engine::Transform* top = CameraCanvas("MicDemoCanvas");
 
     engine::GameObject* sky = Picture("Background", top, {0, 0}, {0, 0}, {190, 225, 250, 255});
     Rect(sky)->SetAnchors({0, 0}, {1, 1});
@@ -124,7 +114,7 @@ void BuildMicDemoScene() {
     Eye("R", face->transform(), {95, 70});
     Picture("Mouth", face->transform(), {0, -120}, {160, 36}, {200, 80, 90, 255});
 
-    root->AddComponent<SceneAnnouncer>();
+    top->gameObject()->AddComponent<SceneAnnouncer>();
 }
 }  // namespace
 
