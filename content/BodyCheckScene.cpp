@@ -56,7 +56,7 @@ PlotDialogueDisplayCreater* CoachLine(const std::string& name, engine::Transform
     engine::GameObject* root = engine::GameObject::CreateUI(name, parent);
     FillParent(root);
     engine::GameObject* bubble = Still(Picture("Text_" + name, root->transform(), {-80, 300}, {1100, 200}, {255, 255, 250, 255}));
-    Words("Text_" + name + "Line", bubble->transform(), {0, 0}, {1060, 180}, line, 44);
+    Words("Text_" + name + "Line", bubble->transform(), {0, 0}, {1060, 180}, line, 40);
     View(bubble, DisplayAnimType::Scale);
     engine::GameObject* tap = engine::GameObject::CreateUI("nextBtn", root->transform());
     FillParent(tap);
@@ -78,16 +78,16 @@ struct BarLook {
 // that fades in.
 TiZhiBaoGaoItemAnim* ReportBar(int index, const BarLook& look, engine::Transform* card, float y) {
     const std::string key = "Bar" + std::to_string(index + 1);
-    Words(key + "Label", card, {-330, y}, {220, 60}, look.label, 40);
-    engine::GameObject* track = Still(Picture(key + "Track", card, {40, y}, {520, 44}, {215, 215, 225, 255}));
+    Words(key + "Label", card, {-340, y}, {220, 60}, look.label, 40);
+    engine::GameObject* track = Still(Picture(key + "Track", card, {20, y}, {520, 44}, {215, 215, 225, 255}));
     engine::GameObject* fill = Still(Picture(key + "Fill", track->transform(), {0, 0}, {0, 0}, look.colour));
     FillParent(fill);
     engine::Transform* sparkStart = Marker(key + "SparkStart", track->transform(), {-260, 0});
-    engine::GameObject* spark = Still(Picture(key + "Spark", sparkStart, {0, 0}, {44, 44}, {255, 240, 120, 255}));
+    engine::GameObject* spark = Still(Picture(key + "Spark", sparkStart, {0, 0}, {36, 36}, {255, 240, 120, 255}));
     auto* particles = spark->AddComponent<engine::ParticleSystem>();
     spark->SetActive(false);  // switched on when the bar plays
     engine::Transform* end = Marker(key + "End", track->transform(), {260, 0});
-    engine::GameObject* tick = Still(Picture(key + "Tick", card, {360, y}, {80, 56}, {90, 190, 100, 255}));
+    engine::GameObject* tick = Still(Picture(key + "Tick", card, {410, y}, {80, 56}, {90, 190, 100, 255}));
     Words(key + "TickText", tick->transform(), {0, 0}, {80, 56}, "OK", 30, {1, 1, 1, 1});
     auto* bar = track->AddComponent<TiZhiBaoGaoItemAnim>();
     bar->liZi = particles;
@@ -118,7 +118,7 @@ TiZhiBaoGaoAnim* Report(engine::Transform* canvas) {
     // A fade: the bars' sparks take their end points as the card stands when they start.
     ViewItemDisplay* contentView = View(card, DisplayAnimType::Fade, 0.1f);
     // The close button lies on the dim, outside the card's own view, so that it shows only at its time.
-    engine::GameObject* close = Picture("ReportClose", root->transform(), {0, -310}, {300, 100}, {100, 200, 120, 255});
+    engine::GameObject* close = Picture("ReportClose", root->transform(), {0, -420}, {300, 100}, {100, 200, 120, 255});
     Words("ReportCloseText", close->transform(), {0, 0}, {300, 100}, "OK", 56);
     View(close, DisplayAnimType::Scale, 0.1f);
     View(root, DisplayAnimType::FadeFast);
@@ -167,11 +167,11 @@ void BuildBodyCheck(engine::Transform* canvas) {
     engine::GameObject* stories = engine::GameObject::CreateUI("Stories", canvas);
     FillParent(stories);
     static const std::array<PairLines, 5> lines = {{
-        {"Hello Mia! First a body check: drag yourself onto the scanner.", "A good start! Next, a photo for your star card."},
-        {"Welcome back! Let's see what training did. Onto the scanner!", "Stronger already! Now a new look in the studio."},
-        {"Check-up time again. Step onto the scanner, Mia!", "Great progress! The studio is waiting for you."},
-        {"The big check-up day! Onto the scanner, please.", "Wonderful! You are almost a star!"},
-        {"You did it all, Mia! A check-up just for fun?", "Perfect shape! Play every place as you like."},
+        {"Hi Mia! Drag yourself onto the scanner.", "A good start! Next: a photo for your card."},
+        {"Welcome back! Onto the scanner, please.", "Stronger already! Now a new look for you."},
+        {"Check-up time again: onto the scanner!", "Great progress! The studio is waiting."},
+        {"The big check-up day! Onto the scanner.", "Wonderful! You are almost a star!"},
+        {"You did it all! A check-up just for fun?", "Perfect shape! Play every place you like."},
     }};
     static const std::array<int, 5> pairs = {1, 4, 7, 10, 16};
     std::array<PlotDialogueDisplayCreater*, 5> starts{}, ends{};

@@ -151,7 +151,7 @@ TEST(BodyCheck, AVisitRunsItsStagesInTurnAndEndsByTheGamesRule) {
         // The report's close button comes at 4.25 s; its tap brings the coach back and, 0.5 s later,
         // the end dialogue.
         f.t.Advance(4.5f);
-        f.t.Click({960, 230});
+        f.t.Click({960, 120});
         f.t.Step();
         EXPECT_TRUE(coach->isShowing()) << r.level;
         f.t.Advance(0.45f);
