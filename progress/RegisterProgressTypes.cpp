@@ -1,6 +1,15 @@
 #include "progress/RegisterProgressTypes.h"
 
 #include "engine/core/Type.h"
+#include "progress/kitchen/CutOpen.h"
+#include "progress/kitchen/DaoGuTi.h"
+#include "progress/kitchen/DaoGuTi2.h"
+#include "progress/kitchen/DaoGuTiAnim.h"
+#include "progress/kitchen/DaoLiZi.h"
+#include "progress/kitchen/DaoLiZiAnim.h"
+#include "progress/kitchen/DaoYeTi.h"
+#include "progress/kitchen/EatAnim.h"
+#include "progress/kitchen/Lv3_1JiandaoAnim.h"
 #include "progress/map/MapButtonItem.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
@@ -22,6 +31,9 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<MapButtonItem, MapCtrl, MapLiuChengDisplay, MapLiuChengItem>();
     // progress/places/
     engine::RegisterComponentTypes<VictoryView, VictoryViewCtrl, YeMianTiaoZhuanBtnCtrl>();
+    // progress/kitchen/
+    engine::RegisterComponentTypes<DaoGuTiAnim, DaoLiZiAnim, EatAnim, Lv3_1JiandaoAnim, DaoGuTi, DaoGuTi2, DaoLiZi,
+                                   DaoYeTi, CutOpen>();
 }
 
 }  // namespace progress
