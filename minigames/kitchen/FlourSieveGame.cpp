@@ -9,10 +9,15 @@
 
 void FlourSieveGame::Play() {
     if (ViewItemDisplay* view = mianFenShaiView.Get()) view->Show();
-    if (DragItem* bowl = mianFenPanDragItem.Get())
+    // Listened to once, however often the game is played.
+    if (DragItem* bowl = mianFenPanDragItem.Get()) {
+        bowl->finEvent.RemoveListener(engine::Action<>::Method(this, &FlourSieveGame::BowlDone));
         bowl->finEvent.AddListener(engine::Action<>::Method(this, &FlourSieveGame::BowlDone));
-    if (DragItem* sieve = mianFenShaiDragItem.Get())
+    }
+    if (DragItem* sieve = mianFenShaiDragItem.Get()) {
+        sieve->finEvent.RemoveListener(engine::Action<>::Method(this, &FlourSieveGame::Finish));
         sieve->finEvent.AddListener(engine::Action<>::Method(this, &FlourSieveGame::Finish));
+    }
     MySuperInvoke::Run(kStepDelay, engine::Action<>::Owned(this, [this] {
                            if (DragItem* bowl = mianFenPanDragItem.Get())
                                if (auto* view = bowl->gameObject()->GetComponent<ViewItemDisplay>()) view->Show();

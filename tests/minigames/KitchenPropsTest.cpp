@@ -2,6 +2,8 @@
 // the blender, the knife and the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/effects/ParticleSystem.h"
@@ -11,12 +13,15 @@
 #include "minigames/kitchen/BlenderAnim.h"
 #include "minigames/kitchen/ClockCtrl2.h"
 #include "minigames/kitchen/FlourSieveGame.h"
+#include "minigames/kitchen/GanMianAnim.h"
 #include "minigames/kitchen/GanMianCtrl.h"
 #include "minigames/kitchen/JiaoBanCtrl.h"
 #include "minigames/kitchen/JiaoBanJiAnimWithDragItem.h"
 #include "minigames/kitchen/KnifeAnim.h"
+#include "minigames/kitchen/LinYuShuiZhuAnim.h"
 #include "minigames/kitchen/ShaLaJiangAnim.h"
 #include "tests/minigames/PlayroomFixture.h"
+#include "ui/display/DisplayComponents.h"
 
 using namespace engine;
 
@@ -287,6 +292,66 @@ TEST(ClockCtrl2, AHiddenClockTurnsLaterAndShorterThanAShownOne) {
         s.Game(1.5f);
         EXPECT_FALSE(view->isShowing()) << r.shown;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LinYuShuiZhuAnim, ADropShowsWaitsFallsFiftyUnitsAndTheNextComes) {
+    for (int variants : {1, 3}) {
+        PlayroomScene s;
+        LinYuShuiZhuAnim* shower = nullptr;
+        s.t.Build([&] {
+            GameObject* g = s.Node("Shower", {0, 300});
+            shower = g->AddComponent<LinYuShuiZhuAnim>();
+            GameObject* drop = s.Pic("Drop", {0, 0}, g->transform());
+            for (int i = 0; i < variants; ++i) s.Pic("Variant" + std::to_string(i), {0, 0}, drop->transform());
+            shower->moveItem = drop->transform();
+        });
+        s.t.Step(0.004f);
+        RectTransform* drop = DragScene::Rect(shower->moveItem.Get());
+        for (int round = 0; round < 3; ++round) {
+            int shown = 0;
+            for (Transform* c : drop->Children()) shown += c->gameObject()->activeSelf() ? 1 : 0;
+            EXPECT_EQ(shown, 1) << variants;
+            EXPECT_NEAR(drop->anchoredPosition().y, 0, 1e-3f);
+            s.Game(1.45f);  // waits at least 1.5 s
+            EXPECT_NEAR(drop->anchoredPosition().y, 0, 1e-3f);
+            // Falls within 3 to 5 s after at most 2.5 s, then starts again at the head.
+            float lowest = 0;
+            for (float waited = 0; waited < 6.1f && !(lowest < -49 && drop->anchoredPosition().y > -1); waited += 0.05f) {
+                s.Game(0.05f);
+                lowest = std::min(lowest, drop->anchoredPosition().y);
+            }
+            EXPECT_LT(lowest, -49) << variants;
+        }
+    }
+}
+
+TEST(GanMianAnim, EachRubShowsTheProgressWithTheSoundAndParticlesAtMostEveryHalfSecond) {
+    PlayroomScene s;
+    GanMianAnim* dough = nullptr;
+    s.t.Build([&] {
+        GameObject* g = s.Pic("Dough", {0, 0});
+        dough = g->AddComponent<GanMianAnim>();
+        dough->liZi = s.Node("Flour", {0, 0}, g->transform())->AddComponent<ParticleSystem>();
+        GameObject* pictures = s.Node("Pictures", {0, 0}, g->transform());
+        for (int i = 0; i < 3; ++i) s.Pic("Dough" + std::to_string(i), {0, 0}, pictures->transform());
+        dough->display = pictures->AddComponent<MultiPicGradientDisplay>();
+    });
+    DragItem* pin = Item(s, "Pin", {-400, 0});
+    s.t.Step(0.004f);
+    for (int i = 0; i < 7; ++i) {
+        dough->value = 0.1f * static_cast<float>(i + 1);
+        dough->Anim1Time(pin);
+        s.Game(0.1f);
+    }
+    EXPECT_EQ(s.t.LogCount("play sound:擀面杖"), 2u);
+    EXPECT_TRUE(dough->liZi->isPlaying());
+    s.Game(0.3f);
+    // At 0.7 the last picture is on its way in.
+    EXPECT_GT(PlayroomScene::Alpha(dough->display->tranArray[2].Get()), 0.1f);
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 // pourer's stream, the three ways of eating, the scissors' mark and the package cut open.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "interaction/boxes/ItemFlyInOut.h"
 #include "interaction/drag/ItemActionTrigger.h"
 #include "interaction/triggers/TriggerActivation.h"
 #include "progress/kitchen/CutOpen.h"
+#include "progress/kitchen/DaoGuTi.h"
+#include "progress/kitchen/DaoGuTi2.h"
 #include "progress/kitchen/DaoGuTiAnim.h"
 #include "progress/kitchen/DaoLiZi.h"
+#include "progress/kitchen/DaoLiZiAnim.h"
 #include "progress/kitchen/DaoYeTi.h"
 #include "progress/kitchen/EatAnim.h"
 #include "progress/kitchen/Lv3_1JiandaoAnim.h"
@@ -217,6 +223,134 @@ TEST(CutOpen, OpensOneAndAHalfSecondsAfterItsTriggerAndSendsItsMessageASecondLat
     s.Game(0.5f);
     EXPECT_EQ(done->Count("Play"), 1);
     EXPECT_FLOAT_EQ(PlayroomScene::Alpha(package->left.Get()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A pourer on the main item of a fly-in item.
+template <class T>
+T* Pourer(PlayroomScene& s, ItemFlyInOut** flyIn, const std::function<void(T*, GameObject*)>& configure = {}) {
+    T* made = nullptr;
+    s.t.Build([&] {
+        GameObject* carrier = s.Node("FlyIn", {0, 0});
+        *flyIn = carrier->AddComponent<ItemFlyInOut>();
+        GameObject* g = s.Pic("Main", {0, 0}, carrier->transform());
+        made = g->AddComponent<T>();
+        if (configure) configure(made, g);
+    });
+    s.t.Step(0.004f);
+    return made;
+}
+
+TEST(Pourers, EachWritesItsStayIntoTheFlyInItem) {
+    {
+        PlayroomScene s;
+        ItemFlyInOut* flyIn = nullptr;
+        Pourer<DaoGuTi>(s, &flyIn, [](DaoGuTi* p, GameObject*) {
+            p->delay = 0.2f;
+            p->prefabCount = 5;
+        });
+        EXPECT_FLOAT_EQ(flyIn->PlayingTime, 1.5f);
+    }
+    {
+        PlayroomScene s;
+        ItemFlyInOut* flyIn = nullptr;
+        Pourer<DaoGuTi2>(s, &flyIn, [](DaoGuTi2* p, GameObject*) { p->PlayingTime = 1.25f; });
+        EXPECT_FLOAT_EQ(flyIn->PlayingTime, 1.25f);
+    }
+    {
+        PlayroomScene s;
+        ItemFlyInOut* flyIn = nullptr;
+        Pourer<DaoLiZi>(s, &flyIn);
+        EXPECT_FLOAT_EQ(flyIn->PlayingTime, 2);
+    }
+}
+
+TEST(DaoGuTi, CopiesLeaveOneADelayApartAndFadeAwayWhereTheyLand) {
+    PlayroomScene s;
+    ItemFlyInOut* flyIn = nullptr;
+    Transform* out = nullptr;
+    DaoGuTi* pour = Pourer<DaoGuTi>(s, &flyIn, [&](DaoGuTi* p, GameObject* g) {
+        Transform* templates = s.Node("Templates", {0, 0}, g->transform())->transform();
+        s.Pic("Nut", {0, 0}, templates);
+        s.Pic("Raisin", {0, 0}, templates);
+        p->prefsbParent = templates;
+        out = s.Node("Spout", {0, -100}, g->transform())->transform();
+        p->export_ = out;
+        p->movePos = s.Node("Bowl", {0, -400})->transform();
+        p->prefabCount = 4;
+        p->delay = 0.25f;
+        p->showItem = s.Pic("Filled", {0, -400})->transform();
+    });
+    EXPECT_FALSE(pour->prefsbParent->gameObject()->activeSelf());
+    MyUGUI::FadeImmediate(pour->showItem.Get(), 0);
+    pour->Play();
+    EXPECT_EQ(out->childCount(), 1);
+    s.Game(0.3f);
+    EXPECT_EQ(out->childCount(), 2);
+    s.Game(0.5f);
+    EXPECT_EQ(out->childCount(), 3);  // the first has landed, faded and gone; the fourth is out
+    EXPECT_EQ(s.t.LogCount("play sound:小成功"), 0u);
+    s.Game(0.25f);  // delay x prefabCount: the result is in, with its burst
+    EXPECT_EQ(s.t.LogCount("play sound:小成功"), 1u);
+    EXPECT_NEAR(PlayroomScene::Alpha(pour->showItem.Get()), 1, 1e-3f);
+    s.Game(1.0f);
+    EXPECT_EQ(out->childCount(), 0);
+}
+
+TEST(DaoLiZi, TheInsidePicturesAtStart) {
+    struct Row {
+        bool idle, pouring, same;
+        float idleAlpha, pouringAlpha;
+    };
+    for (Row r : {Row{true, true, false, 1, 0}, Row{true, true, true, 1, 1}, Row{true, false, false, 1, -1},
+                  Row{false, true, false, -1, 0}}) {
+        PlayroomScene s;
+        ItemFlyInOut* flyIn = nullptr;
+        DaoLiZi* pour = Pourer<DaoLiZi>(s, &flyIn, [&](DaoLiZi* p, GameObject* g) {
+            Transform* a = s.Pic("Idle", {0, 0}, g->transform())->transform();
+            Transform* b = r.same ? a : s.Pic("Pouring", {0, 0}, g->transform())->transform();
+            MyUGUI::FadeImmediate(a, 0.5f);
+            MyUGUI::FadeImmediate(b, 0.5f);
+            if (r.idle) p->InsideIdleImage = a;
+            if (r.pouring) p->InsidePouringImage = b;
+        });
+        if (r.idleAlpha >= 0) {
+            EXPECT_FLOAT_EQ(PlayroomScene::Alpha(pour->InsideIdleImage.Get()), r.idleAlpha) << r.same;
+        }
+        if (r.pouringAlpha >= 0) {
+            EXPECT_FLOAT_EQ(PlayroomScene::Alpha(pour->InsidePouringImage.Get()), r.pouringAlpha) << r.same;
+        }
+    }
+}
+
+TEST(DaoLiZiAnim, TheResultShowsAfterTheSeatAndTheItemGoesOnAtOnePointTwoSeconds) {
+    PlayroomScene s;
+    DaoLiZiAnim* target = nullptr;
+    DragItem* sack = nullptr;
+    s.t.Build([&] {
+        GameObject* g = s.Pic("Bowl", {0, 0});
+        target = g->AddComponent<DaoLiZiAnim>();
+        target->slot = s.Node("Slot", {0, 200}, g->transform())->transform();
+        target->displayItem = s.Pic("Flour", {0, 0}, g->transform())->transform();
+        target->hideItem = s.Pic("Empty", {0, 0}, g->transform())->transform();
+        target->liZi = s.Node("Dust", {0, 0}, g->transform())->AddComponent<ParticleSystem>();
+        sack = Item(s, "Sack", {-500, 0});
+    });
+    s.t.Step(0.004f);
+    EXPECT_FLOAT_EQ(PlayroomScene::Alpha(target->displayItem.Get()), 0);
+    target->AnimPlay(sack->gameObject());
+    s.Game(0.25f);
+    EXPECT_TRUE(target->liZi->isPlaying());
+    s.Game(0.5f);
+    EXPECT_FLOAT_EQ(PlayroomScene::Alpha(target->displayItem.Get()), 1);
+    EXPECT_FLOAT_EQ(PlayroomScene::Alpha(target->hideItem.Get()), 0);
+    EXPECT_TRUE(sack->isInAction);
+    s.Game(0.5f);
+    EXPECT_FALSE(sack->isInAction);
+    EXPECT_FALSE(target->liZi->isPlaying());  // stopped after its second
 }
 
 }  // namespace
