@@ -4,10 +4,9 @@
 // items falling (the game's rate-limited poll and 20 running tweens).
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
-
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -68,11 +67,13 @@ void BM_PaintHeldFrame(benchmark::State& state) {
         game = g->AddComponent<YouQiTongGame>();
         // 20 parts in a 5 x 4 grid; the pointer rests where four of them meet.
         for (int i = 0; i < 20; ++i) {
-            GameObject* part = Node("Part" + std::to_string(i), g->transform(),
-                                    {-200.0f + 100.0f * static_cast<float>(i % 5), 150.0f - 100.0f * static_cast<float>(i / 5)});
+            GameObject* part =
+                Node("Part" + std::to_string(i), g->transform(),
+                     {-200.0f + 100.0f * static_cast<float>(i % 5), 150.0f - 100.0f * static_cast<float>(i / 5)});
             part->AddComponent<BoxCollider2D>()->SetSize({100, 100});
             auto* item = part->AddComponent<YouQiItem>();
-            for (int c = 0; c < 3; ++c) item->colorTrans.emplace_back(Node("Colour", part->transform(), {0, 0})->transform());
+            for (int c = 0; c < 3; ++c)
+                item->colorTrans.emplace_back(Node("Colour", part->transform(), {0, 0})->transform());
         }
         GameObject* brush = Node("Brush", canvas, {0, 0});
         brush->AddComponent<ParticleSystem>();

@@ -94,20 +94,24 @@ DianXianGame* BuildWiring(engine::Transform* canvas) {
     game->drawLineManager = line;
     for (const Plug& p : kPlugs) {
         const std::string name = p.name;
-        engine::Transform* socket = Decor("Socket" + name, view->transform(), {p.socketX, kSocketY + 70}, {120, 40},
-                                          {90, 90, 100, 255})->transform();
+        engine::Transform* socket =
+            Decor("Socket" + name, view->transform(), {p.socketX, kSocketY + 70}, {120, 40}, {90, 90, 100, 255})
+                ->transform();
         engine::GameObject* plug = Picture(name, socket, {0, -70}, {90, 90}, p.colour);
         plug->AddComponent<engine::CanvasGroup>();
         plug->AddComponent<ItemActionTrigger>();
         game->dragItems.emplace_back(plug->AddComponent<DragItem>());
         engine::Color32 dark{static_cast<uint8_t>(p.colour.r / 2), static_cast<uint8_t>(p.colour.g / 2),
                              static_cast<uint8_t>(p.colour.b / 2), 255};
-        game->jieXianZhuArray.emplace_back(Picture(name, view->transform(), {p.terminalX, kTerminalY}, {120, 120}, dark)->transform());
+        game->jieXianZhuArray.emplace_back(
+            Picture(name, view->transform(), {p.terminalX, kTerminalY}, {120, 120}, dark)->transform());
         game->colors.push_back(engine::Color(p.colour.r / 255.0f, p.colour.g / 255.0f, p.colour.b / 255.0f, 1));
-        game->beforeDianXianArray.emplace_back(
-            Bar("Loose" + name, view->transform(), {p.socketX, kSocketY + 50}, {p.socketX + 60, kSocketY - 120}, p.colour)->transform());
+        game->beforeDianXianArray.emplace_back(Bar("Loose" + name, view->transform(), {p.socketX, kSocketY + 50},
+                                                   {p.socketX + 60, kSocketY - 120}, p.colour)
+                                                   ->transform());
         game->afterDianXianArray.emplace_back(
-            Bar("Wired" + name, view->transform(), {p.socketX, kSocketY + 50}, {p.terminalX, kTerminalY + 60}, p.colour)->transform());
+            Bar("Wired" + name, view->transform(), {p.socketX, kSocketY + 50}, {p.terminalX, kTerminalY + 60}, p.colour)
+                ->transform());
     }
     // The cable is drawn above the pictures, below the plugs it follows.
     cable->transform()->SetSiblingIndex(1);
@@ -118,21 +122,25 @@ YouQiTongGame* BuildPainting(engine::Transform* canvas) {
     engine::GameObject* view = Panel("PaintView", canvas);
     auto* game = view->AddComponent<YouQiTongGame>();
     Label("PaintTitle", view->transform(), {0, 430}, "Pick a pot, then paint", 40);
-    const engine::Vector2 at[4] = {{-kPart / 2, kPart / 2}, {kPart / 2, kPart / 2}, {-kPart / 2, -kPart / 2}, {kPart / 2, -kPart / 2}};
+    const engine::Vector2 at[4] = {
+        {-kPart / 2, kPart / 2}, {kPart / 2, kPart / 2}, {-kPart / 2, -kPart / 2}, {kPart / 2, -kPart / 2}};
     const char* names[4] = {"Roof", "Sun", "Door", "Window"};
     for (int i = 0; i < 4; ++i) {
-        engine::GameObject* part = Decor(names[i], view->transform(), at[i], {kPart - 10, kPart - 10}, {235, 235, 235, 255});
+        engine::GameObject* part =
+            Decor(names[i], view->transform(), at[i], {kPart - 10, kPart - 10}, {235, 235, 235, 255});
         part->AddComponent<engine::BoxCollider2D>()->SetSize({kPart - 10, kPart - 10});
         auto* item = part->AddComponent<YouQiItem>();
         for (int c = 0; c < 3; ++c)
-            item->colorTrans.emplace_back(
-                Decor(std::string(names[i]) + "Colour" + std::to_string(c), part->transform(), {0, 0}, {kPart - 30, kPart - 30}, kPaints[c])
-                    ->transform());
+            item->colorTrans.emplace_back(Decor(std::string(names[i]) + "Colour" + std::to_string(c), part->transform(),
+                                                {0, 0}, {kPart - 30, kPart - 30}, kPaints[c])
+                                              ->transform());
     }
     const char* pots[3] = {"RedPot", "GreenPot", "BluePot"};
     for (int c = 0; c < 3; ++c)
-        game->ColorSelectBtns.emplace_back(
-            Picture(pots[c], view->transform(), {-300.0f + 300.0f * static_cast<float>(c), -400}, {140, 120}, kPaints[c])->transform());
+        game->ColorSelectBtns.emplace_back(Picture(pots[c], view->transform(),
+                                                   {-300.0f + 300.0f * static_cast<float>(c), -400}, {140, 120},
+                                                   kPaints[c])
+                                               ->transform());
     game->tiShiPos1 = Marker("PotsHint", view->transform(), {0, -400});
     game->tiShiPos2 = Marker("PictureHint", view->transform(), {0, 0});
     engine::GameObject* done = Picture("Finish", view->transform(), {650, -400}, {200, 100}, {250, 200, 60, 255});
@@ -156,17 +164,20 @@ ChengJiDanCtrl* BuildCard(engine::Transform* canvas) {
     const int scores[5] = {1800, 1600, 1400, 1200, 1150};
     for (int i = 0; i < 6; ++i) {
         const bool heroine = i == ChengJiDanCtrl::kHeroine;
-        engine::GameObject* row = Decor(std::string("Row") + names[i], sheet->transform(), {0, 250.0f - 110.0f * static_cast<float>(i)},
-                                        {820, 96}, heroine ? engine::Color32{255, 200, 220, 255} : engine::Color32{225, 230, 240, 255});
+        engine::GameObject* row =
+            Decor(std::string("Row") + names[i], sheet->transform(), {0, 250.0f - 110.0f * static_cast<float>(i)},
+                  {820, 96}, heroine ? engine::Color32{255, 200, 220, 255} : engine::Color32{225, 230, 240, 255});
         card->items.emplace_back(row->transform());
         card->Rankings.emplace_back(Label("Rank", row->transform(), {-340, 0}, std::to_string(i + 1), 40));
         Label("Name", row->transform(), {-80, 0}, names[i], 40);
-        engine::Text* score = Label("Score", row->transform(), {260, 0}, heroine ? "1000" : std::to_string(scores[i]), 40);
+        engine::Text* score =
+            Label("Score", row->transform(), {260, 0}, heroine ? "1000" : std::to_string(scores[i]), 40);
         if (heroine) card->scoreTxt = score;
     }
     // The heroine's row is drawn above the rows it passes.
     card->items[ChengJiDanCtrl::kHeroine]->SetAsLastSibling();
-    card->liZiArray.emplace_back(Marker("Confetti", sheet->transform(), {0, 300})->gameObject()->AddComponent<engine::ParticleSystem>());
+    card->liZiArray.emplace_back(
+        Marker("Confetti", sheet->transform(), {0, 300})->gameObject()->AddComponent<engine::ParticleSystem>());
     return card;
 }
 
@@ -205,7 +216,8 @@ void PlayroomDemoFlow::Start() {
     for (auto& plug : w->dragItems)
         if (DragItem* d = plug.Get()) {
             const std::string name = d->gameObject()->name;
-            d->finEvent.AddListener(engine::Action<>::Owned(this, [name] { engine::Log::Info("PlayroomDemo: " + name + " connected"); }));
+            d->finEvent.AddListener(
+                engine::Action<>::Owned(this, [name] { engine::Log::Info("PlayroomDemo: " + name + " connected"); }));
         }
     w->finEvent.AddListener(engine::Action<>::Owned(this, [this] {
         engine::Log::Info("PlayroomDemo: wiring done");

@@ -84,13 +84,14 @@ void HuaXianCaiJianAnim::AnimFinish() {
     MyUGUI::FadeImmediate(line.Get(), 0);
     MyUGUI::FadeImmediate(slot.Get(), 0);
     animEvent.Invoke();
-    MySuperInvoke::Run(std::max(0.0f, animTime), engine::Action<>::Owned(this, [this] {
-                           if (DragItem* scissors = Scissors()) {
-                               scissors->gameObject()->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(true);
-                               scissors->ContinueCtrl();
-                           }
-                           finEvent.Invoke();
-                       }));
+    MySuperInvoke::Run(
+        std::max(0.0f, animTime), engine::Action<>::Owned(this, [this] {
+            if (DragItem* scissors = Scissors()) {
+                scissors->gameObject()->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(true);
+                scissors->ContinueCtrl();
+            }
+            finEvent.Invoke();
+        }));
 }
 
 void HuaXianCaiJianAnim::Reflect(engine::TypeBuilder<HuaXianCaiJianAnim>& t) {

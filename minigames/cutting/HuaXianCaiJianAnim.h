@@ -19,7 +19,7 @@ public:
     static constexpr float kLiftTime = 0.25f;
 
     engine::Ref<engine::Transform> slot;
-    engine::Ref<DragItem> dragItem2;  // the handle; carries a DragItemTrigger1Time at the line's end
+    engine::Ref<DragItem> dragItem2;        // the handle; carries a DragItemTrigger1Time at the line's end
     engine::Ref<engine::Transform> target;  // the scissors that arrived
     float animTime = 1;
     engine::Ref<engine::Transform> line;

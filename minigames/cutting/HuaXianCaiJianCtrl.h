@@ -24,8 +24,12 @@ public:
 
     engine::Ref<engine::SkeletonAnimation> anim;
     std::vector<engine::Ref<HuaXianCaiJianAnim>> huaXianCaiJianAnims;
-    std::vector<std::string> animNameArray{"kouzhao_1_1_animation", "kouzhao_1_2_animation", "kouzhao_1_3_animation",
-                                           "kouzhao_1_4_animation", "kouzhao_1_5_animation", "kouzhao_1_6_animation",
+    std::vector<std::string> animNameArray{"kouzhao_1_1_animation",
+                                           "kouzhao_1_2_animation",
+                                           "kouzhao_1_3_animation",
+                                           "kouzhao_1_4_animation",
+                                           "kouzhao_1_5_animation",
+                                           "kouzhao_1_6_animation",
                                            ""};
     engine::Ref<DragItem> dragItem;
     engine::Event<> finEvent;

@@ -15,4 +15,6 @@ void BlenderAnim::Hide() {
     if (ViewItemDisplay* v = jiaoBanBangView.Get()) v->Hide();
 }
 
-void BlenderAnim::Reflect(engine::TypeBuilder<BlenderAnim>& t) { t.Method("Show", &BlenderAnim::Show).Method("Hide", &BlenderAnim::Hide); }
+void BlenderAnim::Reflect(engine::TypeBuilder<BlenderAnim>& t) {
+    t.Method("Show", &BlenderAnim::Show).Method("Hide", &BlenderAnim::Hide);
+}

@@ -35,12 +35,15 @@ void ClockCtrl2::Turn(float turnTime) {
     MyUGUI::Rotate(rotate2.Get(), angle2, turnTime);
     const int ticks = engine::Mathf::RoundToInt(2 * turnTime);
     for (int i = 0; i < ticks; ++i) {
-        if (i == 0) MyPlaySound::Play("钟表", 0);
-        else MySuperInvoke::Run(kTickGap * i, engine::Action<>::Owned(this, [] { MyPlaySound::Play("钟表", 0); }));
+        if (i == 0)
+            MyPlaySound::Play("钟表", 0);
+        else
+            MySuperInvoke::Run(kTickGap * i, engine::Action<>::Owned(this, [] { MyPlaySound::Play("钟表", 0); }));
     }
     MySuperInvoke::Run(turnTime, engine::Action<>::Owned(this, [this] {
-                           engine::Tweens::ShakePosition(shakeTran.Get(), kShakeTime, {kShakeStrength, kShakeStrength, 0},
-                                                         kShakeVibrato, kShakeRandomness, true);
+                           engine::Tweens::ShakePosition(shakeTran.Get(), kShakeTime,
+                                                         {kShakeStrength, kShakeStrength, 0}, kShakeVibrato,
+                                                         kShakeRandomness, true);
                            MySuperInvoke::Run(kShakeTime, engine::Action<>::Method(this, &ClockCtrl2::Hide));
                        }));
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/effects/ParticleSystem.h"
-
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/LimitExec.h"
 #include "ui/display/DisplayComponents.h"

@@ -65,5 +65,7 @@ void GanMianCtrl::Finish() {
 }
 
 void GanMianCtrl::Reflect(engine::TypeBuilder<GanMianCtrl>& t) {
-    t.Method("Play", &GanMianCtrl::Play).Method("ShowNext", &GanMianCtrl::ShowNext).Method("Finish", &GanMianCtrl::Finish);
+    t.Method("Play", &GanMianCtrl::Play)
+        .Method("ShowNext", &GanMianCtrl::ShowNext)
+        .Method("Finish", &GanMianCtrl::Finish);
 }

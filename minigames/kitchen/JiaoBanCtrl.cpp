@@ -31,5 +31,7 @@ void JiaoBanCtrl::Finish() {
 }
 
 void JiaoBanCtrl::Reflect(engine::TypeBuilder<JiaoBanCtrl>& t) {
-    t.Method("Play", &JiaoBanCtrl::Play).Method("ValueChange", &JiaoBanCtrl::ValueChange).Method("Finish", &JiaoBanCtrl::Finish);
+    t.Method("Play", &JiaoBanCtrl::Play)
+        .Method("ValueChange", &JiaoBanCtrl::ValueChange)
+        .Method("Finish", &JiaoBanCtrl::Finish);
 }

@@ -1,8 +1,8 @@
 #include "minigames/kitchen/ShaLaJiangAnim.h"
 
-#include "engine/effects/ParticleSystem.h"
 #include "engine//core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -16,5 +16,7 @@ void YouQiItem::ChangeColor(int colorIndex) {
 }
 
 void YouQiItem::Reflect(engine::TypeBuilder<YouQiItem>& t) {
-    t.Method("ChangeColor", &YouQiItem::ChangeColor).Method("Play", &YouQiItem::Play).Method("Finish", &YouQiItem::Finish);
+    t.Method("ChangeColor", &YouQiItem::ChangeColor)
+        .Method("Play", &YouQiItem::Play)
+        .Method("Finish", &YouQiItem::Finish);
 }

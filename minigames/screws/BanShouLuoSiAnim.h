@@ -7,7 +7,9 @@
 class BanShouLuoSiAnim : public LuoSiAnimBase {
     ENGINE_COMPONENT(BanShouLuoSiAnim, LuoSiAnimBase)
 public:
-    BanShouLuoSiAnim() : LuoSiAnimBase(Row{true, 180, Look::TopSide, false, EndLook::TopOutSideIn, EndLook::TopOutSideIn, false, false, false, false}) {}
+    BanShouLuoSiAnim()
+        : LuoSiAnimBase(Row{true, 180, Look::TopSide, false, EndLook::TopOutSideIn, EndLook::TopOutSideIn, false, false,
+                            false, false}) {}
     BanShouLuoSiAnim(const BanShouLuoSiAnim&) = default;
 
     static void Reflect(engine::TypeBuilder<BanShouLuoSiAnim>&) {}

@@ -8,7 +8,11 @@
 class BanShouLuoSiAnim2 : public LuoSiAnimBase {
     ENGINE_COMPONENT(BanShouLuoSiAnim2, LuoSiAnimBase)
 public:
-    BanShouLuoSiAnim2() : LuoSiAnimBase(Row{true, -180, Look::SideOnly, true, EndLook::None, EndLook::TopInSideOut, false, true, false, false}) { HideWhenFinish = false; }
+    BanShouLuoSiAnim2()
+        : LuoSiAnimBase(
+              Row{true, -180, Look::SideOnly, true, EndLook::None, EndLook::TopInSideOut, false, true, false, false}) {
+        HideWhenFinish = false;
+    }
     BanShouLuoSiAnim2(const BanShouLuoSiAnim2&) = default;
 
     static void Reflect(engine::TypeBuilder<BanShouLuoSiAnim2>&) {}

@@ -161,7 +161,8 @@ void LuoSiAnimBase::ArrowOrbitBtnEnd() {
     if (UIFrameAnim* frames = luoSiDaoAnim.Get()) frames->Play();
     MyUGUI::Rotate(luoSiFuShi.Get(), {0, 0, 720}, kArrowTime);
     MyPlaySound::Play("转螺丝", 0);
-    for (float at : {0.5f, 1.0f, 1.5f}) MySuperInvoke::Run(at, engine::Action<>::Owned(this, [] { MyPlaySound::Play("转螺丝", 0); }));
+    for (float at : {0.5f, 1.0f, 1.5f})
+        MySuperInvoke::Run(at, engine::Action<>::Owned(this, [] { MyPlaySound::Play("转螺丝", 0); }));
     MySuperInvoke::Run(kArrowTime, engine::Action<>::Owned(this, [this] {
                            if (UIFrameAnim* frames = luoSiDaoAnim.Get()) frames->Stop();
                            if (!row_.wrench) {

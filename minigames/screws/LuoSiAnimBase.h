@@ -30,16 +30,16 @@ public:
     static constexpr float kSwingAngle = 25;
     static constexpr float kStartScale = 1.2f;
 
-    engine::Ref<engine::Transform> slot;                 // where a screwdriver is parked
-    engine::Ref<engine::Transform> luoSiFuShi;           // the screw from above (turns)
-    engine::Ref<engine::Transform> luoSiCeShi;           // the screw from the side (finished look)
-    engine::Ref<engine::Transform> luoSiDao;             // the screwdriver picture on the screw
-    engine::Ref<UIFrameAnim> luoSiDaoAnim;               // frames of the turning hand or screwdriver
+    engine::Ref<engine::Transform> slot;        // where a screwdriver is parked
+    engine::Ref<engine::Transform> luoSiFuShi;  // the screw from above (turns)
+    engine::Ref<engine::Transform> luoSiCeShi;  // the screw from the side (finished look)
+    engine::Ref<engine::Transform> luoSiDao;    // the screwdriver picture on the screw
+    engine::Ref<UIFrameAnim> luoSiDaoAnim;      // frames of the turning hand or screwdriver
     engine::Ref<RotatingTouchControl> rotatingTouchControl;
-    engine::Ref<engine::Transform> dragItemRotateSlot;   // swings with a wrench
-    engine::Ref<engine::Transform> dragItemSlot;         // where a wrench is parked
-    engine::Ref<engine::Transform> target;               // the tool that arrived
-    bool HideWhenFinish = true;                          // read by the loosening members
+    engine::Ref<engine::Transform> dragItemRotateSlot;  // swings with a wrench
+    engine::Ref<engine::Transform> dragItemSlot;        // where a wrench is parked
+    engine::Ref<engine::Transform> target;              // the tool that arrived
+    bool HideWhenFinish = true;                         // read by the loosening members
 
     void AnimPlay(engine::GameObject* targetGO) override;
     void HandleVextaAction(float completion);
@@ -55,16 +55,16 @@ protected:
     // What changes at completion or at the arrow's end.
     enum class EndLook { TopOutSideIn, TopInSideOut, ScaleBack, None };
     struct Row {
-        bool wrench = false;          // parked in dragItemSlot; swings; the control is not started
-        float turn = 180;             // degrees of one step
+        bool wrench = false;  // parked in dragItemSlot; swings; the control is not started
+        float turn = 180;     // degrees of one step
         Look start = Look::TopSide;
-        bool crossFadeAtPark = false; // top in, side out when shown
+        bool crossFadeAtPark = false;  // top in, side out when shown
         EndLook finish = EndLook::TopOutSideIn;
         EndLook arrowEnd = EndLook::TopOutSideIn;
         bool fireFinEvent = true;
-        bool hideByFlag = false;      // the view hides only with HideWhenFinish
-        bool soundByFlag = false;     // "daojuchuxian" only with HideWhenFinish
-        bool toolOptional = false;    // the tool steps only when a tool is given
+        bool hideByFlag = false;    // the view hides only with HideWhenFinish
+        bool soundByFlag = false;   // "daojuchuxian" only with HideWhenFinish
+        bool toolOptional = false;  // the tool steps only when a tool is given
     };
 
     explicit LuoSiAnimBase(Row row) : row_(row) {}

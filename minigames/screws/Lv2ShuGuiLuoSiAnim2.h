@@ -8,11 +8,15 @@
 class Lv2ShuGuiLuoSiAnim2 : public LuoSiAnimBase {
     ENGINE_COMPONENT(Lv2ShuGuiLuoSiAnim2, LuoSiAnimBase)
 public:
-    Lv2ShuGuiLuoSiAnim2() : LuoSiAnimBase(Row{false, -180, Look::TopScaled, false, EndLook::ScaleBack, EndLook::None, true, true, true, true}) {}
+    Lv2ShuGuiLuoSiAnim2()
+        : LuoSiAnimBase(
+              Row{false, -180, Look::TopScaled, false, EndLook::ScaleBack, EndLook::None, true, true, true, true}) {}
     Lv2ShuGuiLuoSiAnim2(const Lv2ShuGuiLuoSiAnim2&) = default;
 
     // Authoring aid: the animation without a tool.
     void PlayTest() { AnimPlay(nullptr); }
 
-    static void Reflect(engine::TypeBuilder<Lv2ShuGuiLuoSiAnim2>& t) { t.Method("PlayTest", &Lv2ShuGuiLuoSiAnim2::PlayTest); }
+    static void Reflect(engine::TypeBuilder<Lv2ShuGuiLuoSiAnim2>& t) {
+        t.Method("PlayTest", &Lv2ShuGuiLuoSiAnim2::PlayTest);
+    }
 };

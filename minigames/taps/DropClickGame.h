@@ -37,8 +37,8 @@ public:
 
     engine::Ref<ProgressBar> progressBar;
     std::vector<engine::Ref<engine::Transform>> startPosArray;
-    engine::Ref<engine::Transform> endPosY;  // its world height is the bottom line
-    std::vector<engine::Ref<engine::GameObject>> items;  // item templates (button + DropClickItem)
+    engine::Ref<engine::Transform> endPosY;                    // its world height is the bottom line
+    std::vector<engine::Ref<engine::GameObject>> items;        // item templates (button + DropClickItem)
     engine::Ref<engine::GameObject> clickSuccessEffectPrefab;  // carries a ViewItemDisplay
     engine::Ref<engine::Transform> successEffectMovePos;
     engine::Ref<engine::Transform> clickItemParent;

@@ -21,5 +21,7 @@ void ChuiZiAnim::Anim1Time() {
 }
 
 void ChuiZiAnim::Reflect(engine::TypeBuilder<ChuiZiAnim>& t) {
-    t.Method("AnimPlay", &ChuiZiAnim::AnimPlay).Method("Anim1Time", &ChuiZiAnim::Anim1Time).Method("Play", &ChuiZiAnim::Play);
+    t.Method("AnimPlay", &ChuiZiAnim::AnimPlay)
+        .Method("Anim1Time", &ChuiZiAnim::Anim1Time)
+        .Method("Play", &ChuiZiAnim::Play);
 }

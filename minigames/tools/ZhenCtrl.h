@@ -10,7 +10,8 @@ class ZhenCtrl : public engine::Behaviour {
     ENGINE_COMPONENT(ZhenCtrl, engine::Behaviour)
 public:
     ZhenCtrl() = default;
-    ZhenCtrl(const ZhenCtrl& o) : engine::Behaviour(o), display(o.display), startPos(o.startPos), endPos(o.endPos), finEvent(o.finEvent) {}
+    ZhenCtrl(const ZhenCtrl& o)
+        : engine::Behaviour(o), display(o.display), startPos(o.startPos), endPos(o.endPos), finEvent(o.finEvent) {}
 
     static constexpr float kStabTime = 0.25f;
 

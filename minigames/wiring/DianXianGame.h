@@ -26,7 +26,7 @@ public:
     static constexpr float kSoundInterval = 0.5f;
     static constexpr float kHideDelay = 1.2f;
 
-    std::vector<engine::Ref<DragItem>> dragItems;             // the plugs
+    std::vector<engine::Ref<DragItem>> dragItems;                 // the plugs
     std::vector<engine::Ref<engine::Transform>> jieXianZhuArray;  // terminal i belongs to plug i
     std::vector<engine::Color> colors;
     std::vector<engine::Ref<engine::Transform>> beforeDianXianArray;

@@ -8,7 +8,8 @@
 
 void CutOpen::Start() {
     if (auto* trigger = gameObject()->GetComponentInChildren<TriggerActivation>(true))
-        trigger->OnTrigger.AddListener(engine::Action<engine::Vector3, engine::GameObject*>::Method(this, &CutOpen::HandleVextaAction));
+        trigger->OnTrigger.AddListener(
+            engine::Action<engine::Vector3, engine::GameObject*>::Method(this, &CutOpen::HandleVextaAction));
 }
 
 void CutOpen::HandleVextaAction(engine::Vector3, engine::GameObject*) {
@@ -26,13 +27,19 @@ void CutOpen::Play() {
         if (!c) return;
         MyUGUI::Fade(c->left.Get(), 0, kFadeTime);
         engine::Tween fade = MyUGUI::Fade(c->right.Get(), 0, kFadeTime);
-        if (fade) fade.OnComplete([self] {
+        if (fade)
+            fade.OnComplete([self] {
                 if (CutOpen* d = self.Get()) d->finishMessage.SendMessage();
             });
-        else c->finishMessage.SendMessage();
+        else
+            c->finishMessage.SendMessage();
     };
-    if (turn) turn.OnComplete(fadeBoth);
-    else fadeBoth();
+    if (turn)
+        turn.OnComplete(fadeBoth);
+    else
+        fadeBoth();
 }
 
-void CutOpen::Reflect(engine::TypeBuilder<CutOpen>& t) { t.Method("Play", &CutOpen::Play).Method("AnimPlay", &CutOpen::AnimPlay); }
+void CutOpen::Reflect(engine::TypeBuilder<CutOpen>& t) {
+    t.Method("Play", &CutOpen::Play).Method("AnimPlay", &CutOpen::AnimPlay);
+}

@@ -23,15 +23,18 @@ void DaoGuTi::Play() {
     startEvent.Invoke();
     if (!soundName.empty()) MyPlaySound::Play(soundName, 0);
     for (int i = 0; i < prefabCount; ++i) {
-        if (i == 0) Throw();
-        else MySuperInvoke::Run(delay * static_cast<float>(i), engine::Action<>::Method(this, &DaoGuTi::Throw));
+        if (i == 0)
+            Throw();
+        else
+            MySuperInvoke::Run(delay * static_cast<float>(i), engine::Action<>::Method(this, &DaoGuTi::Throw));
     }
     engine::Transform* result = showItem.Get();
     if (!result) return;
     const float fade = delay * static_cast<float>(prefabCount);
     MyUGUI::Fade(result, 1, fade);
     engine::Ref<engine::Transform> ref(result);
-    MySuperInvoke::Run(fade, engine::Action<>::Owned(this, [ref] { ParticleManager::SmallSuccess(ref.Get(), true, true); }));
+    MySuperInvoke::Run(fade,
+                       engine::Action<>::Owned(this, [ref] { ParticleManager::SmallSuccess(ref.Get(), true, true); }));
 }
 
 void DaoGuTi::Throw() {
@@ -44,7 +47,7 @@ void DaoGuTi::Throw() {
     if (!piece) return;
     piece->SetActive(true);
     const engine::Vector3 land = to->position() + engine::Vector3{engine::Random::Range(-flyOffset, flyOffset),
-                                                                    engine::Random::Range(-flyOffset, flyOffset), 0};
+                                                                  engine::Random::Range(-flyOffset, flyOffset), 0};
     engine::Ref<engine::GameObject> ref(piece);
     engine::Tweens::Move(piece->transform(), land, kitchen::kPieceFlyTime).OnComplete([ref] {
         engine::GameObject* p = ref.Get();

@@ -37,7 +37,8 @@ void DaoGuTiAnim::Play() {
     const float fade = PlayingTime - kitchen::kPieceFlyTime > 0 ? PlayingTime - kitchen::kPieceFlyTime : 0;
     MyUGUI::Fade(result, 1, fade);
     engine::Ref<engine::Transform> ref(result);
-    MySuperInvoke::Run(fade, engine::Action<>::Owned(this, [ref] { ParticleManager::SmallSuccess(ref.Get(), true, true); }));
+    MySuperInvoke::Run(fade,
+                       engine::Action<>::Owned(this, [ref] { ParticleManager::SmallSuccess(ref.Get(), true, true); }));
 }
 
 void DaoGuTiAnim::Reflect(engine::TypeBuilder<DaoGuTiAnim>& t) { t.Method("Play", &DaoGuTiAnim::Play); }

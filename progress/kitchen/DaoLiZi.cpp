@@ -21,8 +21,10 @@ void DaoLiZi::Start() {
     } else if (pouring) {
         MyUGUI::FadeImmediate(pouring, 0);
     }
-    if (ItemFlyInOut* flyIn = kitchen::FlyInAbove(this)) flyIn->PlayingTime = pourTotalTime;
-    else engine::Log::Warning("missing ItemFlyInOut");
+    if (ItemFlyInOut* flyIn = kitchen::FlyInAbove(this))
+        flyIn->PlayingTime = pourTotalTime;
+    else
+        engine::Log::Warning("missing ItemFlyInOut");
 }
 
 void DaoLiZi::Play() {
@@ -47,4 +49,6 @@ void DaoLiZi::Finish() {
     finEvent.Invoke();
 }
 
-void DaoLiZi::Reflect(engine::TypeBuilder<DaoLiZi>& t) { t.Method("Play", &DaoLiZi::Play).Method("Finish", &DaoLiZi::Finish); }
+void DaoLiZi::Reflect(engine::TypeBuilder<DaoLiZi>& t) {
+    t.Method("Play", &DaoLiZi::Play).Method("Finish", &DaoLiZi::Finish);
+}

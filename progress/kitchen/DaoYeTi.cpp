@@ -11,8 +11,10 @@
 
 void DaoYeTi::Start() {
     if (engine::Image* stream = waterOutsideImage.Get()) stream->SetFillAmount(0);
-    if (ItemFlyInOut* flyIn = kitchen::FlyInAbove(this)) flyIn->PlayingTime = pourTotalTime;
-    else engine::Log::Warning("missing ItemFlyInOut");
+    if (ItemFlyInOut* flyIn = kitchen::FlyInAbove(this))
+        flyIn->PlayingTime = pourTotalTime;
+    else
+        engine::Log::Warning("missing ItemFlyInOut");
     MyUGUI::FadeImmediate(waterInsideIdleImage.Get(), 1);
     MyUGUI::FadeImmediate(waterInsidePouringImage.Get(), 0);
 }

@@ -16,23 +16,24 @@ void EatAnim::AnimPlay(engine::GameObject* targetGO) {
     }
     MySuperInvoke::Run(kitchen::kSeatTime, engine::Action<>::Owned(this, [this] { MyPlaySound::Play(soundName, 0); }));
     const EatAnimFinTypeEnum ending = eatAnimFinType;
-    MySuperInvoke::Run(kEndDelay, engine::Action<>::Owned(this, [item, ending] {
-                           DragItem* food = item.Get();
-                           if (!food) return;
-                           switch (ending) {
-                               case EatAnimFinTypeEnum::FoodHide:
-                                   MyUGUI::FadeImmediate(food->transform(), 0);
-                                   food->gameObject()->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
-                                   MyUGUI::Fade(food->transform(), 0, kHideFade);
-                                   food->ContinueCtrl();
-                                   break;
-                               case EatAnimFinTypeEnum::FoodMoveOut:
-                                   break;
-                               case EatAnimFinTypeEnum::FoodBakcHome:
-                                   food->ContinueCtrl();
-                                   break;
-                           }
-                       }));
+    MySuperInvoke::Run(
+        kEndDelay, engine::Action<>::Owned(this, [item, ending] {
+            DragItem* food = item.Get();
+            if (!food) return;
+            switch (ending) {
+                case EatAnimFinTypeEnum::FoodHide:
+                    MyUGUI::FadeImmediate(food->transform(), 0);
+                    food->gameObject()->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+                    MyUGUI::Fade(food->transform(), 0, kHideFade);
+                    food->ContinueCtrl();
+                    break;
+                case EatAnimFinTypeEnum::FoodMoveOut:
+                    break;
+                case EatAnimFinTypeEnum::FoodBakcHome:
+                    food->ContinueCtrl();
+                    break;
+            }
+        }));
 }
 
 void EatAnim::Reflect(engine::TypeBuilder<EatAnim>& t) { t.Method("Play", &EatAnim::Play); }

@@ -48,7 +48,7 @@ void PourChildren(engine::Transform* from, engine::Transform* to, float offset, 
     const engine::Ref<engine::Transform> target(to);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const engine::Vector3 land = to->position() + engine::Vector3{engine::Random::Range(-offset, offset),
-                                                                        engine::Random::Range(-offset, offset), 0};
+                                                                      engine::Random::Range(-offset, offset), 0};
         const engine::Ref<engine::Transform> piece(pieces[i]);
         const bool last = i + 1 == pieces.size();
         engine::Tweens::Move(pieces[i], land, kPieceFlyTime)

@@ -25,7 +25,8 @@ struct Card : PlayroomScene {
             GameObject* g = Node("Card", {0, 0});
             card = g->AddComponent<ChengJiDanCtrl>();
             for (int i = 0; i < 6; ++i) {
-                GameObject* row = Node("Row" + std::to_string(i), {0, 250.0f - 100.0f * static_cast<float>(i)}, g->transform());
+                GameObject* row =
+                    Node("Row" + std::to_string(i), {0, 250.0f - 100.0f * static_cast<float>(i)}, g->transform());
                 card->items.emplace_back(row->transform());
                 auto* rank = Node("Rank", {-300, 0}, row->transform())->AddComponent<Text>();
                 rank->SetText(std::to_string(i + 1));

@@ -40,8 +40,10 @@ struct Wiring : PlayroomScene {
                 game->dragItems.emplace_back(plugs[i]);
                 game->jieXianZhuArray.emplace_back(terminals[i]);
                 game->colors.push_back(Color{1, 0, 0, 1});
-                game->beforeDianXianArray.emplace_back(Pic(std::string("Loose") + names[i], {x, 100}, g->transform())->transform());
-                game->afterDianXianArray.emplace_back(Pic(std::string("Tight") + names[i], {x, 0}, g->transform())->transform());
+                game->beforeDianXianArray.emplace_back(
+                    Pic(std::string("Loose") + names[i], {x, 100}, g->transform())->transform());
+                game->afterDianXianArray.emplace_back(
+                    Pic(std::string("Tight") + names[i], {x, 0}, g->transform())->transform());
             }
             game->finEvent.AddListener(Action<>([this] { ++finished; }));
         });

@@ -166,7 +166,8 @@ TEST(DropClickGame, TheBarFollowsEachHitTwoSecondsLateAndTheTwelfthFillsItAtOnce
     s.Game(2.0f);
     EXPECT_FALSE(s.bar->isShowing);
     // Every item left is faded out and stops.
-    for (int i = 0; i < s.Count(); ++i) EXPECT_FALSE(s.Item(i)->gameObject()->GetComponent<CanvasGroup>()->blocksRaycasts());
+    for (int i = 0; i < s.Count(); ++i)
+        EXPECT_FALSE(s.Item(i)->gameObject()->GetComponent<CanvasGroup>()->blocksRaycasts());
 }
 
 }  // namespace

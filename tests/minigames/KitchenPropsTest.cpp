@@ -50,7 +50,8 @@ struct Dough : PlayroomScene {
                 ctrl->displayArray.emplace_back(Pic("Dough" + std::to_string(i), {0, 0}, g->transform())->transform());
             for (const char* name : {"ToUp", "ToBottom"}) {
                 GameObject* chain = Node(name, {500, 0});
-                chain->AddComponent<ArrowOrbitBtn>()->btnParent = Node("Arrows", {0, 0}, chain->transform())->transform();
+                chain->AddComponent<ArrowOrbitBtn>()->btnParent =
+                    Node("Arrows", {0, 0}, chain->transform())->transform();
                 (std::string(name) == "ToUp" ? ctrl->ToUpBtnPrefab : ctrl->ToBottomBtnPrefab) = chain;
             }
             ctrl->finEvent.AddListener(Action<>([this] { ++finished; }));
@@ -65,28 +66,28 @@ struct Dough : PlayroomScene {
 
 TEST(GanMianCtrl, ThreePicturesRollDownThenUpAndFinishAfterTheSecondChange) {
     {
-    Dough s(3);
-    EXPECT_FLOAT_EQ(PlayroomScene::Alpha(s.ctrl->displayArray[0].Get()), 1);
-    EXPECT_FLOAT_EQ(PlayroomScene::Alpha(s.ctrl->displayArray[1].Get()), 0);
-    EXPECT_EQ(s.ctrl->ganMianZhang->position(), s.ctrl->UpPos->position());
-    s.ctrl->Play();
-    for (int stroke = 0; stroke < 2; ++stroke) {
-        ArrowOrbitBtn* chain = s.Chain();
-        ASSERT_TRUE(chain) << stroke;
-        EXPECT_EQ(chain->gameObject()->name, stroke == 0 ? "ToBottom" : "ToUp");
-        s.Game(0.2f);
-        chain->finishEvent.Invoke();
-        s.Game(0.95f);
-        EXPECT_EQ(s.t.LogCount("play sound:小成功"), static_cast<size_t>(stroke)) << stroke;
-        s.Game(0.1f);  // 1 s after the chain: the next picture with its burst
-        EXPECT_EQ(s.t.LogCount("play sound:小成功"), static_cast<size_t>(stroke + 1)) << stroke;
-        EXPECT_EQ(s.ctrl->ganMianZhang->position(), (stroke == 0 ? s.ctrl->BottomPos : s.ctrl->UpPos)->position());
-        EXPECT_EQ(s.finished, 0);
-        s.Game(0.5f);
-        if (stroke == 0) Destroy(chain->gameObject());
-    }
-    EXPECT_EQ(s.finished, 1);
-    EXPECT_EQ(s.ctrl->index, 2);
+        Dough s(3);
+        EXPECT_FLOAT_EQ(PlayroomScene::Alpha(s.ctrl->displayArray[0].Get()), 1);
+        EXPECT_FLOAT_EQ(PlayroomScene::Alpha(s.ctrl->displayArray[1].Get()), 0);
+        EXPECT_EQ(s.ctrl->ganMianZhang->position(), s.ctrl->UpPos->position());
+        s.ctrl->Play();
+        for (int stroke = 0; stroke < 2; ++stroke) {
+            ArrowOrbitBtn* chain = s.Chain();
+            ASSERT_TRUE(chain) << stroke;
+            EXPECT_EQ(chain->gameObject()->name, stroke == 0 ? "ToBottom" : "ToUp");
+            s.Game(0.2f);
+            chain->finishEvent.Invoke();
+            s.Game(0.95f);
+            EXPECT_EQ(s.t.LogCount("play sound:小成功"), static_cast<size_t>(stroke)) << stroke;
+            s.Game(0.1f);  // 1 s after the chain: the next picture with its burst
+            EXPECT_EQ(s.t.LogCount("play sound:小成功"), static_cast<size_t>(stroke + 1)) << stroke;
+            EXPECT_EQ(s.ctrl->ganMianZhang->position(), (stroke == 0 ? s.ctrl->BottomPos : s.ctrl->UpPos)->position());
+            EXPECT_EQ(s.finished, 0);
+            s.Game(0.5f);
+            if (stroke == 0) Destroy(chain->gameObject());
+        }
+        EXPECT_EQ(s.finished, 1);
+        EXPECT_EQ(s.ctrl->index, 2);
     }
     // One picture: nothing to roll.
     Dough one(1);
@@ -320,7 +321,8 @@ TEST(LinYuShuiZhuAnim, ADropShowsWaitsFallsFiftyUnitsAndTheNextComes) {
             EXPECT_NEAR(drop->anchoredPosition().y, 0, 1e-3f);
             // Falls within 3 to 5 s after at most 2.5 s, then starts again at the head.
             float lowest = 0;
-            for (float waited = 0; waited < 6.1f && !(lowest < -49 && drop->anchoredPosition().y > -1); waited += 0.05f) {
+            for (float waited = 0; waited < 6.1f && !(lowest < -49 && drop->anchoredPosition().y > -1);
+                 waited += 0.05f) {
                 s.Game(0.05f);
                 lowest = std::min(lowest, drop->anchoredPosition().y);
             }

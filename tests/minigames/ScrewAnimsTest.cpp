@@ -165,8 +165,9 @@ TEST(LuoSiAnimBase, LooseningMembersStayVisibleWithoutHideWhenFinish) {
     for (Row r : {Row{0, true, false}, Row{0, false, true}, Row{1, false, true}, Row{1, true, false}}) {
         Screws s;
         int finished = 0;
-        LuoSiAnimBase* screw = r.member == 0 ? static_cast<LuoSiAnimBase*>(s.Screw<Lv2ShuGuiLuoSiAnim2>("Loose", &finished))
-                                             : s.Screw<BanShouLuoSiAnim2>("LooseBolt", &finished);
+        LuoSiAnimBase* screw = r.member == 0
+                                   ? static_cast<LuoSiAnimBase*>(s.Screw<Lv2ShuGuiLuoSiAnim2>("Loose", &finished))
+                                   : s.Screw<BanShouLuoSiAnim2>("LooseBolt", &finished);
         if (r.member == 0) {
             EXPECT_FLOAT_EQ(screw->luoSiFuShi->localScale().x, 1.2f);
         } else {
@@ -191,8 +192,10 @@ TEST(LuoSiDaoTotalCtrl, FourScrewsOnOneDropFollowEachOtherAndAWrenchStopsTheChai
         LuoSiDaoTotalCtrl* chain = nullptr;
         LuoSiAnimBase* members[4] = {};
         for (int i = 0; i < 4; ++i) {
-            if (withWrench && i == 2) members[i] = s.Screw<BanShouLuoSiAnim>("Bolt");
-            else members[i] = s.Screw<Lv2ShuGuiLuoSiAnim>("Screw" + std::to_string(i));
+            if (withWrench && i == 2)
+                members[i] = s.Screw<BanShouLuoSiAnim>("Bolt");
+            else
+                members[i] = s.Screw<Lv2ShuGuiLuoSiAnim>("Screw" + std::to_string(i));
         }
         int finished = 0;
         s.t.Build([&] {

@@ -84,7 +84,8 @@ TEST(ChuiZiAnim, ThreeStrikesSoundAtAboutPointThreePointEightAndOnePointThreeSec
         size_t strikes;
     };
     float now = 0;
-    for (Row r : {Row{0.26f, 0}, Row{0.34f, 1}, Row{0.74f, 1}, Row{0.84f, 2}, Row{1.24f, 2}, Row{1.34f, 3}, Row{3, 3}}) {
+    for (Row r :
+         {Row{0.26f, 0}, Row{0.34f, 1}, Row{0.74f, 1}, Row{0.84f, 2}, Row{1.24f, 2}, Row{1.34f, 3}, Row{3, 3}}) {
         s.Game(r.at - now);
         now = r.at;
         EXPECT_EQ(s.t.LogCount("play sound:碰娃娃"), r.strikes) << r.at;

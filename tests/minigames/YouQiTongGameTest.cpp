@@ -38,8 +38,10 @@ struct Painting : PlayroomScene {
             part->AddComponent<BoxCollider2D>()->SetSize({100, 100});
             parts[i] = part->AddComponent<YouQiItem>();
             for (int c = 0; c < 3; ++c)
-                parts[i]->colorTrans.emplace_back(Node("Colour" + std::to_string(c), {0, 0}, part->transform())->transform());
-            pots[i] = Pic("Pot" + std::to_string(i), {-600.0f + 150.0f * static_cast<float>(i), -400}, g->transform())->transform();
+                parts[i]->colorTrans.emplace_back(
+                    Node("Colour" + std::to_string(c), {0, 0}, part->transform())->transform());
+            pots[i] = Pic("Pot" + std::to_string(i), {-600.0f + 150.0f * static_cast<float>(i), -400}, g->transform())
+                          ->transform();
             made->ColorSelectBtns.emplace_back(pots[i]);
         }
         GameObject* cursor = Node("Brush", {0, 0});  // outside the view, whose show would start its particles

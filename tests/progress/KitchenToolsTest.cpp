@@ -149,8 +149,9 @@ TEST(EatAnim, TheThreeEndingsOfAMeal) {
         bool busyAfter;
         float alphaAfter;
     };
-    for (Row r : {Row{EatAnim::EatAnimFinTypeEnum::FoodHide, false, 0}, Row{EatAnim::EatAnimFinTypeEnum::FoodMoveOut, true, 1},
-                  Row{EatAnim::EatAnimFinTypeEnum::FoodBakcHome, false, 1}}) {
+    for (Row r :
+         {Row{EatAnim::EatAnimFinTypeEnum::FoodHide, false, 0}, Row{EatAnim::EatAnimFinTypeEnum::FoodMoveOut, true, 1},
+          Row{EatAnim::EatAnimFinTypeEnum::FoodBakcHome, false, 1}}) {
         PlayroomScene s;
         EatAnim* eat = nullptr;
         DragItem* food = nullptr;
