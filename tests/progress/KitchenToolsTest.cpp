@@ -70,13 +70,18 @@ TEST(DaoGuTiAnim, FourPiecesPourHalfASecondApartAndTheResultIsInAtTwoSeconds) {
         if (i + 1 < 4) {
             EXPECT_EQ(list[i + 1]->position(), start) << i;  // the next one has not left
         }
+        if (i == 2) {
+            EXPECT_TRUE(spoon->isInAction);  // 1.65 s after its arrival
+        }
         s.Game(0.1f);
         now = lands[i] + 0.05f;
+        if (i == 2) {
+            EXPECT_FALSE(spoon->isInAction);  // 1.75 s: it went on at 1.7 s
+        }
         EXPECT_EQ(list[i]->parent(), pour->moveTargetParent.Get()) << i;
     }
     EXPECT_NEAR(PlayroomScene::Alpha(pour->showItem.Get()), 1, 1e-3f);
     EXPECT_EQ(s.t.LogCount("play sound:小成功"), 1u);
-    EXPECT_FALSE(spoon->isInAction);  // went on 1.7 s after its arrival
 }
 
 TEST(DaoYeTi, TheStreamFillsRunsAndEmptiesInThePourTimeAndSendsItsMessage) {
