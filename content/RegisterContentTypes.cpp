@@ -7,6 +7,7 @@
 #include "content/MicLevelMeter.h"
 #include "content/PaintSaveDemo.h"
 #include "content/PlaceholderPlace.h"
+#include "content/PlayroomDemo.h"
 #include "content/ProgressBarLog.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
@@ -17,7 +18,7 @@ namespace content {
 
 void RegisterTypes() {
     engine::RegisterComponentTypes<ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
-                                   PaintSaveDemo, PlaceholderPlace, ProgressBarLog, SceneAnnouncer, SettingsDemoBurst,
+                                   PaintSaveDemo, PlaceholderPlace, PlayroomDemoFlow, ProgressBarLog, SceneAnnouncer, SettingsDemoBurst,
                                    SettingsDemoScreen, StepProgressRelay>();
 }
 

@@ -9,6 +9,7 @@
 #include "content/KnobDemo.h"
 #include "content/MicDemo.h"
 #include "content/PaintSave.h"
+#include "content/PlayroomDemo.h"
 #include "content/ProgressScenes.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemo.h"
@@ -240,6 +241,7 @@ void RegisterSampleContent() {
     RegisterMicDemo();
     RegisterPaintSave();
     RegisterButtonsDemo();
+    RegisterPlayroomDemo();
     RegisterPlaceScenes();
 }
 

@@ -5,6 +5,15 @@
 #include "progress/bodycheck/Lv1GameManager.h"
 #include "progress/bodycheck/TiZhiBaoGaoAnim.h"
 #include "progress/bodycheck/TiZhiBaoGaoItemAnim.h"
+#include "progress/kitchen/CutOpen.h"
+#include "progress/kitchen/DaoGuTi.h"
+#include "progress/kitchen/DaoGuTi2.h"
+#include "progress/kitchen/DaoGuTiAnim.h"
+#include "progress/kitchen/DaoLiZi.h"
+#include "progress/kitchen/DaoLiZiAnim.h"
+#include "progress/kitchen/DaoYeTi.h"
+#include "progress/kitchen/EatAnim.h"
+#include "progress/kitchen/Lv3_1JiandaoAnim.h"
 #include "progress/map/MapButtonItem.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
@@ -28,6 +37,9 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<VictoryView, VictoryViewCtrl, YeMianTiaoZhuanBtnCtrl>();
     // progress/bodycheck/
     engine::RegisterComponentTypes<Lv1GameManager, TiZhiBaoGaoAnim, TiZhiBaoGaoItemAnim, Lv1FenShuAnim>();
+    // progress/kitchen/
+    engine::RegisterComponentTypes<DaoGuTiAnim, DaoLiZiAnim, EatAnim, Lv3_1JiandaoAnim, DaoGuTi, DaoGuTi2, DaoLiZi,
+                                   DaoYeTi, CutOpen>();
 }
 
 }  // namespace progress

@@ -464,6 +464,11 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
          {"MicDemo device: 设备有麦克风:Sample mic", "Microphone recording: Sample mic (44100 Hz, looping)",
           "MicDemo level: 0.50", "MicDemo level: 0", "Microphone ended: Sample mic",
           "Clip playing: Microphone (source on MicPanel)"}},
+        {"PlayroomDemo", "playroom.txt", 18,
+         {"Pointer down Red", "play sound:错误音", "PlayroomDemo: Red connected", "PlayroomDemo: Blue connected",
+          "PlayroomDemo: Green connected", "PlayroomDemo: wiring done", "Pointer down RedPot", "play sound:ok", "Sun",
+          "Pointer down GreenPot", "Door", "PlayroomDemo: painting done", "play sound:dianji", "play sound:小成功",
+          "PlayroomDemo: card finished"}},
         {"PaintSave", "paintsave.txt", 8,
          {"读取失败", "play sound:shua", "PaintSave: brush Blue", "PaintSave: star 1 placed", "PaintSave: frame shown",
           "保存成功", "PaintSave: saved"}},
@@ -638,7 +643,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
         "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,"
-        " LV1, LV2, LV3, LV4, LV5, LV6";
+        " PlayroomDemo, LV1, LV2, LV3, LV4, LV5, LV6";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
