@@ -15,6 +15,8 @@
 #include "engine/ui/Scrollbar.h"
 #include "foundation/saveload/GameObjectInfo.h"
 #include "interaction/scrolldrag/DragBtn.h"
+#include "interaction/scrolldrag/DragBtnCreater.h"
+#include "interaction/scrolldrag/DragDirectionCheckBtn.h"
 #include "interaction/triggers/TriggerActivation.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "ui/buttons/ButtonWithEvent.h"
@@ -313,4 +315,65 @@ TEST(LinkMenuCtrl, AButtonOpensItsPanelAndAnIndexOutsideHidesThemAll) {
     menu->BtnClick(1);
     EXPECT_TRUE(unselected[0]->activeSelf());
     EXPECT_EQ(t.LogCount("LinkMenuCtrl: arrays of unequal length"), 1u);
+}
+
+namespace {
+// The list template the builder copies: a vertical scroll view whose viewport's first child is the
+// content, with a vertical scrollbar and a SampleScrollView on its root.
+GameObject* BuildEmptyList() {
+    GameObject* root = GameObject::CreateUI("SampleScrollViewEmpty");
+    auto* scroll = root->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* viewport = GameObject::CreateUI("Viewport", root->transform());
+    scroll->viewport = Rt(viewport);
+    scroll->content = Rt(GameObject::CreateUI("Content", viewport->transform()));
+    scroll->SetVerticalScrollbar(GameObject::CreateUI("Bar", root->transform())->AddComponent<Scrollbar>());
+    root->AddComponent<SampleScrollView>();
+    return root;
+}
+}  // namespace
+
+TEST(SampleScrollViewCreater, WrapsLooseItemsIntoAListOfDragSources) {
+    TestEngine t;
+    Engine::Get().RegisterResource(SampleScrollViewCreater::kListTemplate, BuildEmptyList);
+    SampleScrollViewCreater* builder = nullptr;
+    t.Build([&] {
+        GameObject* canvas = MakeCanvas();
+        GameObject* g = GameObject::CreateUI("Builder", canvas->transform());
+        for (const char* n : {"a", "b", "c"}) MakeImage(n, g->transform(), {0, 0}, {80, 60});
+        builder = g->AddComponent<SampleScrollViewCreater>();
+        builder->BG = Rt(MakeImage("BG", canvas->transform(), {0, 0}, {300, 600})->gameObject());
+        builder->castLayerMask.value = 8;
+        builder->itemComponentNames = {"SampleScrollViewButton", ""};
+        builder->prefabComponentNames = {"GameObjectInfo"};
+    });
+    builder->EditorInit();
+    EXPECT_EQ(builder->transform()->Find("ItemsParent"), nullptr);
+    EXPECT_EQ(builder->BG.Get()->parent(), builder->transform());  // a copy of the background, first child
+    EXPECT_EQ(builder->BG.Get()->GetSiblingIndex(), 0);
+    SampleScrollView* list = builder->sampleScrollView();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->gameObject()->name, "SampleScrollView");
+    EXPECT_EQ(Rt(list->gameObject())->sizeDelta(), (Vector2{300, 510}));
+    EXPECT_FLOAT_EQ(list->btnWidth, 300);
+    EXPECT_FLOAT_EQ(list->btnHeight, 170);  // the list's height shared by three items beats 60
+    EXPECT_EQ(list->dataParent.Get(), nullptr);
+    Transform* box = list->content();
+    ASSERT_EQ(box->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        Transform* pack = box->GetChild(i);
+        EXPECT_EQ(pack->gameObject()->name, "ButtonPack");
+        GameObject* item = pack->GetChild(0)->gameObject();
+        EXPECT_NE(item->GetComponent<DragBtnCreater>(), nullptr);
+        EXPECT_NE(item->GetComponent<DragDirectionCheckBtn>(), nullptr);
+        EXPECT_NE(item->GetComponent<SampleScrollViewButton>(), nullptr);
+        GameObject* copy = item->transform()->Find("Prefab")->gameObject();
+        EXPECT_EQ(copy->GetComponent<DragBtn>()->myTriggerCheck.castLayerMask.value, 8);
+        EXPECT_EQ(copy->GetComponent<DragBtnCreater>(), nullptr);
+        EXPECT_EQ(copy->GetComponent<DragDirectionCheckBtn>(), nullptr);
+        EXPECT_EQ(copy->GetComponent<SampleScrollViewButton>(), nullptr);
+        EXPECT_NE(copy->GetComponent<GameObjectInfo>(), nullptr);
+    }
+    builder->EditorInit();  // again: each item keeps one template
+    EXPECT_EQ(box->GetChild(0)->GetChild(0)->childCount(), 1);
 }
