@@ -1,6 +1,7 @@
 #include "content/RegisterContentTypes.h"
 
 #include "content/ButtonsDemoScreen.h"
+#include "content/ScrollDemoScreen.h"
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
 #include "content/KnobDemo.h"
@@ -16,7 +17,7 @@
 namespace content {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
+    engine::RegisterComponentTypes<ButtonsDemoScreen, ScrollDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
                                    PaintSaveDemo, PlaceholderPlace, ProgressBarLog, SceneAnnouncer, SettingsDemoBurst,
                                    SettingsDemoScreen, StepProgressRelay>();
 }

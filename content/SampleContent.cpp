@@ -11,6 +11,7 @@
 #include "content/PaintSave.h"
 #include "content/ProgressScenes.h"
 #include "content/SceneAnnouncer.h"
+#include "content/ScrollDemo.h"
 #include "content/SettingsDemo.h"
 #include "content/WipeDemo.h"
 #include "content/StepsDemo.h"
@@ -240,6 +241,7 @@ void RegisterSampleContent() {
     RegisterMicDemo();
     RegisterPaintSave();
     RegisterButtonsDemo();
+    RegisterScrollDemo();
     RegisterPlaceScenes();
 }
 
