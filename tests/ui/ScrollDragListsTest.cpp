@@ -230,10 +230,12 @@ TEST(ScrollViewWithDressUpBtn, ClicksTakeTheTriggersInTurnAndShowTheFinishButton
 TEST(ScrollViewWithDressUpBtn, TheFinishPressCountsOncePerPlay) {
     {
         DressList s;
+        s.dress->finMsg = MyMessage(s.receiver->gameObject(), "Ended", "", nullptr);
         s.dress->Play();
         s.dress->finishBtnClick();
         s.dress->finishBtnClick();
         EXPECT_EQ(s.finishes, 1);
+        EXPECT_EQ(s.receiver->log.size(), 1u);  // one finMsg
         s.dress->Play();
         s.dress->Play();  // the press listener is wired once
         s.finish->GetComponent<PointerDown>()->trigger.Invoke();
