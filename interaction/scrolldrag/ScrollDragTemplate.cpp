@@ -19,6 +19,9 @@ engine::GameObject* CopyAtPointer(engine::Component* source, engine::GameObject*
     engine::GameObject* copy = engine::Instantiate(tpl, canvas->transform());
     copy->SetActive(true);
     copy->transform()->SetPosition(CoordinateConversion::Screen2World(engine::Input::mousePosition()));
+    engine::Vector3 local = copy->transform()->localPosition();
+    local.z = 0;  // in the canvas's plane, as the copy keeps itself while it follows the pointer
+    copy->transform()->SetLocalPosition(local);
     return copy;
 }
 

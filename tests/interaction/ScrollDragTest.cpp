@@ -355,3 +355,43 @@ TEST(DragBtnSwitch, APullOutOfTheListStartsItsSequenceAndTheReleaseEndsTheClick)
     s.Release();
     EXPECT_FALSE(sw->isClicked());
 }
+
+TEST(ScrollDragOutsideAList, TheJudgeStillFiresAndTheSwitchStartsOnAPress) {
+    DragScene s;
+    GameObject* free = nullptr;
+    UIInteractiveManager* seq = nullptr;
+    s.t.Build([&] {
+        free = s.Node("Free", {0, 0});
+        DragScene::Rect(free->transform())->SetSizeDelta({100, 100});
+        free->AddComponent<Image>();
+        free->AddComponent<DragDirectionCheckBtn>();
+        auto* sw = free->AddComponent<DragBtnSwitch>();
+        sw->InteractiveItem = free;
+        GameObject* g = GameObject::CreateUI("Sequence");
+        seq = g->AddComponent<UIInteractiveManager>();
+        GameObject::CreateUI("Step", g->transform())->AddComponent<UIInteractiveItem>();
+    });
+    s.t.Step();
+    auto* check = free->GetComponent<DragDirectionCheckBtn>();
+    EXPECT_FALSE(check->checkVertical);
+    EXPECT_FALSE(check->checkHorizontal);
+    int vertical = 0;
+    check->AddVerticalListener([&] { ++vertical; });
+    auto* sw = free->GetComponent<DragBtnSwitch>();
+    sw->manager = seq;
+    sw->Init();
+    EXPECT_TRUE(sw->isPointCheck);
+    sw->SetEnable(true);
+    s.Press(DragScene::Screen(0, 0));  // a press is enough outside a list
+    EXPECT_TRUE(sw->isClicked());
+    EXPECT_TRUE(seq->isPlaying());
+    s.Move({960, 540 + 40});
+    EXPECT_EQ(vertical, 1);
+    s.Release();
+    EXPECT_FALSE(sw->isClicked());
+    sw->SetEnable(false);  // the listener goes with the step
+    seq->Finish();
+    s.Press(DragScene::Screen(0, 0));
+    EXPECT_FALSE(sw->isClicked());
+    s.Release();
+}
