@@ -19,6 +19,7 @@
 #include "interaction/scrolldrag/DragItemWithScrollRectCreater.h"
 #include "interaction/triggers/TriggerActivation.h"
 #include "tests/interaction/DragFixture.h"
+#include "ui/lists/ScrollLists.h"
 #include "ui/steps/UIInteractiveItem.h"
 #include "ui/steps/UIInteractiveManager.h"
 
@@ -393,5 +394,36 @@ TEST(ScrollDragOutsideAList, TheJudgeStillFiresAndTheSwitchStartsOnAPress) {
     seq->Finish();
     s.Press(DragScene::Screen(0, 0));
     EXPECT_FALSE(sw->isClicked());
+    s.Release();
+}
+
+TEST(DragItemWithScrollRect, APageSwipeSendsTheHeldProxyHome) {
+    DragScene s;
+    Engine::Get().RegisterResource(DragItemWithScrollRectCreater::kProxyTemplate, BuildProxy);
+    ScrollRectTableItem* page = nullptr;
+    s.t.Build([&] {
+        GameObject* g = s.Node("Page", {0, 0});
+        DragScene::Rect(g->transform())->SetSizeDelta({600, 400});
+        g->AddComponent<Image>();
+        page = g->AddComponent<ScrollRectTableItem>();
+        GameObject* box = s.Node("PageContent", {0, 0}, g->transform());
+        page->content = DragScene::Rect(box->transform());
+        GameObject* real = s.Node("Real", {0, 0}, box->transform());
+        DragScene::Rect(real->transform())->SetSizeDelta({100, 100});
+        real->AddComponent<Image>();
+        real->AddComponent<DragItem>();
+        real->AddComponent<DragItemWithScrollRectCreater>()->isAutoInit = true;
+    });
+    s.t.Step();
+    s.t.Step();
+    auto* proxy = FindObjectOfType<DragItemWithScrollRect>();
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->content.Get(), page->content.Get());
+    s.Press(DragScene::Screen(0, 0));
+    s.Move(DragScene::Screen(0.3f, 0.2f));
+    ASSERT_TRUE(proxy->GetComponent<DragItem>()->isPickUp());
+    page->MoveStart();
+    EXPECT_FALSE(proxy->GetComponent<DragItem>()->isPickUp());
+    EXPECT_FALSE(proxy->isPlaying());
     s.Release();
 }
