@@ -1,6 +1,7 @@
 #include "content/RegisterContentTypes.h"
 
 #include "content/ButtonsDemoScreen.h"
+#include "content/ScrollDemoScreen.h"
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
 #include "content/KnobDemo.h"
@@ -18,7 +19,8 @@ namespace content {
 
 void RegisterTypes() {
     engine::RegisterComponentTypes<ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
-                                   PaintSaveDemo, PlaceholderPlace, PlayroomDemoFlow, ProgressBarLog, SceneAnnouncer, SettingsDemoBurst,
+                                   PaintSaveDemo, PlaceholderPlace, PlayroomDemoFlow, ProgressBarLog, SceneAnnouncer,
+                                   ScrollDemoScreen, SettingsDemoBurst,
                                    SettingsDemoScreen, StepProgressRelay>();
 }
 

@@ -477,6 +477,9 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:huanyifu", "Press at 1310,840", "play sound:click_btn", "play sound:小成功", "Press at 610,540",
           "play sound:click_btn", "Press at 1610,890", "Press at 1740,400", "touch", "Press at 1610,290", "touch",
           "Press at 1610,890", "Press at 200,150", "unTouch"}},
+        {"ScrollDemo", "scrolldemo.txt", 9,
+         {"ScrollDemo scene active", "ScrollDemo: page 0", "ScrollDemo: list coasting", "ScrollDemo: list coasting",
+          "左右", "todo: changeItem", "ScrollDemo: wearing bow", "Left", "ScrollDemo: page 1"}},
         {"Start", "level1.txt", 118,
          {"Scene loaded: Map", "play sound:dianji", "play sound:lets go", "Scene loaded: LV1", "play sound:机械降落",
           "play sound:扫描", "play sound:加油",
@@ -642,8 +645,8 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
 
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
-        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,"
-        " PlayroomDemo, LV1, LV2, LV3, LV4, LV5, LV6";
+        "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,
+        " PlayroomDemo, ScrollDemo, LV1, LV2, LV3, LV4, LV5, LV6";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
