@@ -5,6 +5,9 @@
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
 #include "progress/map/MapLiuChengItem.h"
+#include "progress/photo/Lv5BiaoYanCtrl.h"
+#include "progress/photo/Lv5FlashCtrl.h"
+#include "progress/photo/Lv5GameManager.h"
 #include "progress/places/VictoryView.h"
 #include "progress/places/YeMianTiaoZhuanBtnCtrl.h"
 #include "progress/player/TotalGameManager.h"
@@ -22,6 +25,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<MapButtonItem, MapCtrl, MapLiuChengDisplay, MapLiuChengItem>();
     // progress/places/
     engine::RegisterComponentTypes<VictoryView, VictoryViewCtrl, YeMianTiaoZhuanBtnCtrl>();
+    // progress/photo/
+    engine::RegisterComponentTypes<Lv5GameManager, Lv5FlashCtrl, Lv5BiaoYanCtrl>();
 }
 
 }  // namespace progress
