@@ -9,6 +9,7 @@
 #include "progress/photo/Lv5FlashCtrl.h"
 #include "progress/photo/Lv5GameManager.h"
 #include "progress/places/VictoryView.h"
+#include "progress/studio/Lv4GameManager.h"
 #include "progress/places/YeMianTiaoZhuanBtnCtrl.h"
 #include "progress/player/TotalGameManager.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
@@ -27,6 +28,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<VictoryView, VictoryViewCtrl, YeMianTiaoZhuanBtnCtrl>();
     // progress/photo/
     engine::RegisterComponentTypes<Lv5GameManager, Lv5FlashCtrl, Lv5BiaoYanCtrl>();
+    // progress/studio/
+    engine::RegisterComponentTypes<Lv4GameManager, Lv4ZhuangBanJiChengCtrl>();
 }
 
 }  // namespace progress
