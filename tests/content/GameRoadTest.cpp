@@ -470,12 +470,17 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:huanyifu", "Press at 1310,840", "play sound:click_btn", "play sound:小成功", "Press at 610,540",
           "play sound:click_btn", "Press at 1610,890", "Press at 1740,400", "touch", "Press at 1610,290", "touch",
           "Press at 1610,890", "Press at 200,150", "unTouch"}},
-        {"Start", "level1.txt", 106,
+        {"Start", "level1.txt", 109,
          {"Scene loaded: Map", "play sound:dianji", "play sound:lets go", "Scene loaded: LV1", "TiJianPlace: done",
-          "Scene loaded: LV5", "ZhaoXiangPlace: done", "Scene loaded: LV2", "JianShenPlace: done",
+          "Scene loaded: LV5", "play sound:拍照", "Screenshot exported:", "Scene loaded: LV2", "JianShenPlace: done",
           "Scene loaded: LV3", "CanTingPlace: done", "play sound:成功通关", "Scene loaded: Map", "play sound:升级",
           "play sound:dianji"}},
-        {"LV4", "placedone.txt", 5, {"HuaZhuangPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
+        {"LV4", "makeup.txt", 12,
+         {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
+          "play sound:lets go", "Scene loaded: LV5"}},
+        {"LV5", "photo.txt", 9,
+         {"play sound:成功通关", "play sound:拍照", "Screenshot cropped to (361, 151, 1058, 908)",
+          "Screenshot exported:", "play sound:lets go", "Scene loaded: LV5"}},
         {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
     };
     std::set<std::string> loaded;
@@ -567,7 +572,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
         TestEngine t;
         app::GameRunOptions options;
         options.dataFolder = data;
-        options.seconds = 106;
+        options.seconds = 109;
         options.script = ScriptFile("level1.txt");
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         const std::vector<int64_t> frames =
