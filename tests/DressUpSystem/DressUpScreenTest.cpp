@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,11 @@
 #include "DressUpSystem/DressUpSystemCreate3.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Texture.h"
+#include "foundation/saveload/Texture2DSL.h"
+#include "interaction/paint/ImageChange3.h"
+#include "interaction/reveal/ImageChange.h"
+#include "DressUpSystem/DressUpUseToolAnim.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,8 +41,8 @@ struct Dress {
     GameObject* finish = nullptr;
     std::vector<std::string> changes;
 
-    explicit Dress(bool exclusive = false, const std::function<void(S*)>& setUp = {}) {
-        Paths::SetPersistentDataPath(folder.path().string());
+    explicit Dress(bool exclusive = false, const std::function<void(S*)>& setUp = {}, const std::string& data = "") {
+        Paths::SetPersistentDataPath(data.empty() ? folder.path().string() : data);
         t = std::make_unique<TestEngine>();
         engine::Screen::SetResolution(1920, 1080);
         t->Build([&] {
@@ -266,6 +272,102 @@ TEST(DressUpScreen, SavedOutfitsLoadAndSave) {
     d.screen->saveTypes = {"Y"};
     d.screen->SaveData();
     EXPECT_EQ(PlayerPrefs::GetString("DressUpData"), "{Z|z1}&{X|x9}&{Y|y2}&");
+}
+
+TEST(DressUpScreen, TheBurstFollowsThePieceSize) {
+    struct Case {
+        float w, h;
+        const char* burst;
+    };
+    for (const Case& c : {Case{200, 200, "no SmallSuccess burst"}, Case{201, 200, "no Success burst"},
+                          Case{200, 201, "no Success burst"}}) {
+        Dress<DressUpSystemCreate2> d;
+        static_cast<RectTransform*>(d.Piece("x2")->transform())->SetSizeDelta({c.w, c.h});
+        d.Seconds(0.3f);
+        d.screen->ChangeItem(d.Btn("x2"), false);
+        EXPECT_TRUE(d.t->LogContains(c.burst)) << c.w << " x " << c.h;
+    }
+}
+
+TEST(DressUpScreen, APieceWithARevealCountsWhenChosenAndWhenRevealed) {
+    Dress<DressUpSystemCreate2> d(false, [](DressUpSystemCreate2* s) {
+        for (const auto& p : s->entityDataList)
+            if (p->itemName == "x1") {
+                auto* reveal = p->gameObject()->template AddComponent<ImageChange>();
+                reveal->width = reveal->height = 8;
+            }
+    });
+    auto* reveal = d.Piece("x1")->GetComponent<ImageChange>();
+    d.screen->ChangeItem(d.Btn("x1"), false);
+    EXPECT_EQ(d.changes, (std::vector<std::string>{"X:x1"}));
+    reveal->completion = 0.5f;  // half revealed: not saved
+    EXPECT_EQ(d.screen->OutfitText().find("{X|x1}"), std::string::npos);
+    // The reveal completes: its finish message re-applies the item.
+    reveal->completion = 1;
+    reveal->finishMessage.SendMessage();
+    EXPECT_EQ(d.changes, (std::vector<std::string>{"X:x1", "X:x1"}));
+    EXPECT_NE(d.screen->OutfitText().find("{X|x1}"), std::string::npos);
+}
+
+TEST(DressUpScreen, TwinPiecesWithAndWithoutARevealDoNotReapplyEachOtherWithoutEnd) {
+    Dress<DressUpSystemCreate2> d(false, [](DressUpSystemCreate2* s) {
+        DressUpDataItem* first = s->entityDataList[0].Get();  // X x1
+        auto* reveal = first->gameObject()->template AddComponent<ImageChange>();
+        reveal->width = reveal->height = 8;
+        GameObject* twin = GameObject::CreateUI("x1twin", first->transform()->parent());
+        twin->AddComponent<Image>();
+        auto* rec = twin->AddComponent<DressUpDataItem>();
+        rec->typeName = "X";
+        rec->itemName = "x1";
+        twin->AddComponent<DressUpEntityCtrl>()->modelManager = s->gameObject();
+        s->entityDataList.emplace_back(rec);
+    });
+    d.screen->ChangeItem(d.Btn("x1"), false);
+    EXPECT_EQ(d.changes, (std::vector<std::string>{"X:x1"}));
+}
+
+TEST(DressUpScreen, PicturesAreSavedUnderTheKeyAndTheOutfitComesBackInANewEngine) {
+    testsupport::TempFolder data{"dress-data"};
+    auto addPictures = [](DressUpSystemCreate2* s) {
+        for (const char* name : {"Face", "DressUpDataBack"}) {
+            GameObject* g = GameObject::CreateUI(name, s->transform());
+            g->AddComponent<Image>()->SetSprite(Sprite::Solid(4, 4, {10, 20, 30, 255}));
+            auto* pic = g->AddComponent<Texture2DSL>();
+            pic->picName = name;
+            pic->autoLoad = false;
+        }
+    };
+    {
+        Dress<DressUpSystemCreate2> d(false, addPictures, data.path().string());
+        d.screen->ChangeItem(d.Btn("x2"), false);
+        d.screen->ChangeItem(d.Btn("y2"), false);
+        d.screen->SaveData();
+        EXPECT_TRUE(std::filesystem::exists(data / "DressUpData_Face.png"));
+        EXPECT_TRUE(std::filesystem::exists(data / "DressUpDataBack.png"));  // already named by the key
+    }
+    Dress<DressUpSystemCreate2> again(false, [&](DressUpSystemCreate2* s) {
+        addPictures(s);
+        s->autoLoad = true;
+    }, data.path().string());
+    for (const char* item : {"x2", "y2"}) EXPECT_TRUE(again.Shown(item)) << item;
+    for (const char* item : {"x1", "y1"}) EXPECT_FALSE(again.Shown(item)) << item;
+    // The scene's "Face" finds no file: the picture saved under the key's name is loaded.
+    EXPECT_EQ(again.screen->transform()->Find("Face")->gameObject()->GetComponent<Texture2DSL>()->picName,
+              "DressUpData_Face");
+}
+
+TEST(DressUpScreen, ABrushItemOnlySwitchesTheBrush) {
+    Dress<DressUpSystemCreate3> d(false, [](DressUpSystemCreate3* s) {
+        GameObject* layer = GameObject::CreateUI("yanying", s->transform());
+        s->brushChangeList.emplace_back(layer->template AddComponent<ImageChange3>());
+    });
+    EXPECT_EQ(d.screen->GetBrushType("yanying2"), d.screen->GetBrushType("yanying"));
+    EXPECT_EQ(d.screen->GetBrushType("X"), nullptr);
+    DressUpDataItem* item = d.Btn("x1");
+    item->typeName = "yanying2";
+    d.screen->ChangeItem(item, false);
+    EXPECT_TRUE(d.changes.empty());
+    EXPECT_TRUE(d.t->LogContains("DressUpUseToolAnim 不存在:yanying2", LogLevel::Error));
 }
 
 TEST(DressUpScreen, TheShownItemOfATypeNeedsAlphaAboveThreeTenths) {
