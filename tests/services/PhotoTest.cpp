@@ -270,6 +270,17 @@ TEST(ScreenShotManager, ShowAndHideBroadcastAndShowTheView) {
     view->Hide();
     EXPECT_EQ(events, (std::vector<std::string>{"OpenScreenShot", "CloseScreenShot"}));
     EXPECT_EQ(finished, 1);
+
+    // Its share takes the capture source's last picture.
+    view->ShareImg();
+    s.t->Step();
+    EXPECT_TRUE(s.t->LogContains("no capture source, nothing shared"));
+    view->captureSource = s.capture;
+    s.preview->Capture();
+    s.t->Step();
+    view->ShareImg();
+    s.t->Step();
+    EXPECT_EQ(Platform::Recorder()->CallsOf(PlatformCall::Kind::Share).size(), 1u);
 }
 
 TEST(DisplayWithSS, FollowsThePhotoViewByItsFlags) {
