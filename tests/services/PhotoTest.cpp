@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScreenshotManager.h"
+#include "progress/places/VictoryView.h"
 #include "services/MyADManager.h"
 #include "services/screenshots/DisplayWithSS.h"
 #include "services/screenshots/MyScreenshotCutter.h"
@@ -249,6 +250,39 @@ TEST(ScreenShotBtn, HidesTheBannerShootsOnceAndShowsItAgain) {
     EXPECT_EQ(s.t->LogCount("play sound:拍照"), 1u);
     EXPECT_EQ(s.capture->captureCount(), 1);
     EXPECT_EQ(Platform::Recorder()->StaticCallCount("ShowBanner"), 1u);
+
+    // The preview's own form hides the banner until its capture has ended.
+    s.Seconds(2);
+    s.preview->CaptureWithHideBanner();
+    EXPECT_EQ(Platform::Recorder()->StaticCallCount("HideBanner"), 2u);
+    EXPECT_EQ(Platform::Recorder()->StaticCallCount("ShowBanner"), 1u);
+    s.t->Step();
+    EXPECT_EQ(s.capture->captureCount(), 2);
+    EXPECT_EQ(Platform::Recorder()->StaticCallCount("ShowBanner"), 2u);
+}
+
+TEST(VictoryView, MarksItsPhotoFollowerAndOpensThePhotoView) {
+    PhotoScene s;
+    VictoryView* victory = nullptr;
+    ScreenShotManager* photo = nullptr;
+    s.t->Build([&] {
+        GameObject* g = GameObject::CreateUI("Victory");
+        g->AddComponent<ViewDisplay>();
+        g->AddComponent<DisplayWithSS>();
+        victory = g->AddComponent<VictoryView>();
+        GameObject* p = GameObject::CreateUI("PhotoView");
+        p->AddComponent<ViewDisplay>();
+        photo = p->AddComponent<ScreenShotManager>();
+    });
+    s.t->Step();
+    EXPECT_FALSE(victory->GetComponent<DisplayWithSS>()->IsActive);
+    victory->Victory();
+    EXPECT_TRUE(victory->GetComponent<DisplayWithSS>()->IsActive);
+    victory->GetComponent<DisplayWithSS>()->IsActive = false;
+    victory->VictoryWithSrceenShotModel();
+    EXPECT_TRUE(victory->GetComponent<DisplayWithSS>()->IsActive);
+    s.Seconds(2);
+    EXPECT_TRUE(photo->GetComponent<ViewDisplay>()->isShowing());
 }
 
 TEST(ScreenShotManager, ShowAndHideBroadcastAndShowTheView) {
