@@ -18,7 +18,11 @@
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
 #include "progress/map/MapLiuChengItem.h"
+#include "progress/photo/Lv5BiaoYanCtrl.h"
+#include "progress/photo/Lv5FlashCtrl.h"
+#include "progress/photo/Lv5GameManager.h"
 #include "progress/places/VictoryView.h"
+#include "progress/studio/Lv4GameManager.h"
 #include "progress/places/YeMianTiaoZhuanBtnCtrl.h"
 #include "progress/player/TotalGameManager.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
@@ -40,6 +44,10 @@ void RegisterTypes() {
     // progress/kitchen/
     engine::RegisterComponentTypes<DaoGuTiAnim, DaoLiZiAnim, EatAnim, Lv3_1JiandaoAnim, DaoGuTi, DaoGuTi2, DaoLiZi,
                                    DaoYeTi, CutOpen>();
+    // progress/photo/
+    engine::RegisterComponentTypes<Lv5GameManager, Lv5FlashCtrl, Lv5BiaoYanCtrl>();
+    // progress/studio/
+    engine::RegisterComponentTypes<Lv4GameManager, Lv4ZhuangBanJiChengCtrl>();
 }
 
 }  // namespace progress

@@ -480,16 +480,21 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"ScrollDemo", "scrolldemo.txt", 9,
          {"ScrollDemo scene active", "ScrollDemo: page 0", "ScrollDemo: list coasting", "ScrollDemo: list coasting",
           "左右", "todo: changeItem", "ScrollDemo: wearing bow", "Left", "ScrollDemo: page 1"}},
-        {"Start", "level1.txt", 118,
+        {"Start", "level1.txt", 121,
          {"Scene loaded: Map", "play sound:dianji", "play sound:lets go", "Scene loaded: LV1", "play sound:机械降落",
           "play sound:扫描", "play sound:加油",
-          "Scene loaded: LV5", "ZhaoXiangPlace: done", "Scene loaded: LV2", "JianShenPlace: done",
+          "Scene loaded: LV5", "play sound:拍照", "Screenshot exported:", "Scene loaded: LV2", "JianShenPlace: done",
           "Scene loaded: LV3", "CanTingPlace: done", "play sound:成功通关", "Scene loaded: Map", "play sound:升级",
           "play sound:dianji"}},
         {"LV1", "bodycheck.txt", 16,
          {"LV1 scene active", "Pointer down Heroine", "play sound:机械降落", "play sound:扫描", "play sound:体检分数",
           "play sound:加油", "Press at 960,120", "Press at 960,540"}},
-        {"LV4", "placedone.txt", 5, {"HuaZhuangPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
+        {"LV4", "makeup.txt", 12,
+         {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
+          "play sound:lets go", "Scene loaded: LV5"}},
+        {"LV5", "photo.txt", 9,
+         {"play sound:成功通关", "play sound:拍照", "Screenshot cropped to (361, 151, 1058, 908)",
+          "Screenshot exported:", "play sound:lets go", "Scene loaded: LV5"}},
         {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
     };
     std::set<std::string> loaded;
@@ -613,7 +618,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
         TestEngine t;
         app::GameRunOptions options;
         options.dataFolder = data;
-        options.seconds = 118;
+        options.seconds = 121;
         options.script = ScriptFile("level1.txt");
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         const std::vector<int64_t> frames =
