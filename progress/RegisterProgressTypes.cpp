@@ -1,6 +1,18 @@
 #include "progress/RegisterProgressTypes.h"
 
 #include "engine/core/Type.h"
+#include "progress/gym/Lv2BiLiXunLianGame.h"
+#include "progress/gym/Lv2ClockCtrl.h"
+#include "progress/gym/Lv2GameManager.h"
+#include "progress/gym/Lv2JuZhongGame.h"
+#include "progress/gym/Lv2LianTuiGame.h"
+#include "progress/gym/Lv2LockBtn.h"
+#include "progress/gym/Lv2NengLiangPingCtrl.h"
+#include "progress/gym/Lv2PaoBuJiGame.h"
+#include "progress/gym/Lv2ShuaiZhiJiGame.h"
+#include "progress/gym/Lv2YangWoQiZuoGame.h"
+#include "progress/gym/QiQiuItem.h"
+#include "progress/gym/TanTiaoGame.h"
 #include "progress/map/MapButtonItem.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
@@ -22,6 +34,10 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<MapButtonItem, MapCtrl, MapLiuChengDisplay, MapLiuChengItem>();
     // progress/places/
     engine::RegisterComponentTypes<VictoryView, VictoryViewCtrl, YeMianTiaoZhuanBtnCtrl>();
+    // progress/gym/
+    engine::RegisterComponentTypes<Lv2GameManager, Lv2ClockCtrl, Lv2LockBtn, Lv2PaoBuJiGame, Lv2JuZhongGame,
+                                   Lv2NengLiangPingCtrl, Lv2BiLiXunLianGame, Lv2LianTuiGame, Lv2YangWoQiZuoGame,
+                                   Lv2ShuaiZhiJiGame, TanTiaoGame, QiQiuItem>();
 }
 
 }  // namespace progress
