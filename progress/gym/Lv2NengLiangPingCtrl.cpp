@@ -19,6 +19,7 @@ void Lv2NengLiangPingCtrl::Start() {
 
 void Lv2NengLiangPingCtrl::Click() {
     engine::Log::Info("Click");
+    if (clicked_) return;  // one tap per bottle
     if (auto* relay = GetComponent<PointerDown>()) relay->trigger.RemoveAllListeners();
     clicked_ = true;
     // The flight replaces the throw's path.
