@@ -14,6 +14,10 @@
 #include "progress/gym/QiQiuItem.h"
 #include "progress/gym/TanTiaoGame.h"
 #include "progress/map/MapButtonItem.h"
+#include "progress/restaurant/Lv3ChiShiWuAnim.h"
+#include "progress/restaurant/Lv3GameManager.h"
+#include "progress/restaurant/Lv3RecipeGame.h"
+#include "progress/restaurant/Lv3RecipeStep.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
 #include "progress/map/MapLiuChengItem.h"
@@ -38,6 +42,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<Lv2GameManager, Lv2ClockCtrl, Lv2LockBtn, Lv2PaoBuJiGame, Lv2JuZhongGame,
                                    Lv2NengLiangPingCtrl, Lv2BiLiXunLianGame, Lv2LianTuiGame, Lv2YangWoQiZuoGame,
                                    Lv2ShuaiZhiJiGame, TanTiaoGame, QiQiuItem>();
+    // progress/restaurant/
+    engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep>();
 }
 
 }  // namespace progress
