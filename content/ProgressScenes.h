@@ -1,9 +1,20 @@
 // The sample game road: the map ("Map") with its six place buttons, flow panel, sixteen stories,
-// sunset and level-up badge, and the six placeholder places "LV1".."LV6" (also reached as
-// "Lv1".."Lv6"), each ending by the game's rule through its "Done" button.
+// sunset and level-up badge, and the six places "LV1".."LV6" (also reached as "Lv1".."Lv6"): the gym
+// and the restaurant with their games, the others placeholders ending by the game's rule through
+// their "Done" button.
 #pragma once
 
+#include <functional>
+
+#include "engine/core/Transform.h"
+#include "progress/places/YeMianName.h"
+
 namespace content {
+
+// A place scene's frame: its canvas with the place's backdrop and the progress manager, then
+// `content` (the place's own objects, on the canvas), then the next-place buttons, the
+// level-complete view, and the back key to the map.
+void BuildPlaceScene(YeMianName place, const std::function<void(engine::Transform* canvas)>& content);
 
 // Registers "Map" and the sound groups it plays.
 void RegisterMapScene();

@@ -1,5 +1,6 @@
 #include "content/RegisterContentTypes.h"
 
+#include "content/BurstPicture.h"
 #include "content/ButtonsDemoScreen.h"
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
@@ -11,14 +12,15 @@
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
 #include "content/StepProgressRelay.h"
+#include "content/StubCookingStep.h"
 #include "engine/core/Type.h"
 
 namespace content {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
+    engine::RegisterComponentTypes<BurstPicture, ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
                                    PaintSaveDemo, PlaceholderPlace, ProgressBarLog, SceneAnnouncer, SettingsDemoBurst,
-                                   SettingsDemoScreen, StepProgressRelay>();
+                                   SettingsDemoScreen, StepProgressRelay, StubCookingStep>();
 }
 
 }  // namespace content

@@ -131,7 +131,7 @@ void Lv2GameManager::BtnClick(int index) {
                                                                       GameObjectTools::SetActive(currentGameGO.Get(), true);
                                                                       GamePlay();
                                                                   }),
-                                          nullptr);
+                                          engine::Action<>([] {}));
 }
 
 void Lv2GameManager::GamePlay() {
@@ -179,5 +179,5 @@ void Lv2GameManager::ReplayGame() {
                                                                       if (ViewItemDisplay* view = shiBaiView.Get()) view->Hide();
                                                                       BtnClick(currentGameIndex);
                                                                   }),
-                                          nullptr);
+                                          engine::Action<>([] {}));
 }

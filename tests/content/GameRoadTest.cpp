@@ -470,11 +470,17 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:huanyifu", "Press at 1310,840", "play sound:click_btn", "play sound:小成功", "Press at 610,540",
           "play sound:click_btn", "Press at 1610,890", "Press at 1740,400", "touch", "Press at 1610,290", "touch",
           "Press at 1610,890", "Press at 200,150", "unTouch"}},
-        {"Start", "level1.txt", 106,
+        {"Start", "level1.txt", 136,
          {"Scene loaded: Map", "play sound:dianji", "play sound:lets go", "Scene loaded: LV1", "TiJianPlace: done",
-          "Scene loaded: LV5", "ZhaoXiangPlace: done", "Scene loaded: LV2", "JianShenPlace: done",
-          "Scene loaded: LV3", "CanTingPlace: done", "play sound:成功通关", "Scene loaded: Map", "play sound:升级",
-          "play sound:dianji"}},
+          "Scene loaded: LV5", "ZhaoXiangPlace: done", "Scene loaded: LV2", "play sound:3倒数", "play sound:跑步喘气",
+          "play sound:hecai", "Scene loaded: LV3", "Step3: cooked", "play sound:通关", "play sound:吃东西",
+          "play sound:成功通关", "Scene loaded: Map", "play sound:升级", "play sound:dianji"}},
+        {"LV2", "gym.txt", 21,
+         {"play sound:解锁", "play sound:3倒数", "play sound:3倒数", "play sound:3倒数", "play sound:跑步喘气",
+          "play sound:钟表", "play sound:hecai", "play sound:弹出"}},
+        {"LV3", "restaurant.txt", 15,
+         {"play sound:解锁", "Step1: cooked", "Step2: cooked", "Step3: cooked", "play sound:通关", "play sound:吃东西",
+          "play sound:小成功", "play sound:弹出"}},
         {"LV4", "placedone.txt", 5, {"HuaZhuangPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
         {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
     };
@@ -567,7 +573,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
         TestEngine t;
         app::GameRunOptions options;
         options.dataFolder = data;
-        options.seconds = 106;
+        options.seconds = 136;
         options.script = ScriptFile("level1.txt");
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         const std::vector<int64_t> frames =
