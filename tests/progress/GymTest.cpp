@@ -244,3 +244,34 @@ TEST(Gym, TheClockFaceWaitsForItsShowTurnsTheHandsAndTicksUntilItHides) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample gym: every machine template is made, counted down and started without an error, and a
+// replay before any machine restarts the scene.
+TEST(Gym, TheSampleGymStartsEachOfItsMachinesAndAReplayWithoutOneRestartsTheScene) {
+    for (int i = 0; i < Lv2GameManager::kMachineCount; ++i) {
+        ProgressFixture f;
+        ProgressFixture::Store(16, 0);
+        f.Open("LV2");
+        f.t.Advance(1);
+        Lv2GameManager* gym = Lv2GameManager::Instance();
+        gym->BtnClick(i);
+        f.t.Advance(1.2f);
+        ASSERT_TRUE(gym->tapStartBtn->gameObject()->activeInHierarchy()) << i;
+        gym->tapStartBtn->onClick.Invoke();
+        f.t.Advance(6);
+        EXPECT_EQ(gym->currentGameGO->name, Lv2GameManager::MachinePath(i).substr(4)) << i;
+        EXPECT_FALSE(f.t.LogContains("", LogLevel::Warning)) << i;
+        EXPECT_GE(f.t.LogCount("play sound:钟表"), 5u) << i;  // its clock runs
+    }
+    ProgressFixture f;
+    f.Open("LV2");
+    f.t.Advance(1);
+    Ref<Lv2GameManager> first(Lv2GameManager::Instance());
+    first->ReplayGame();
+    EXPECT_TRUE(f.StepUntil([&] { return !first && f.WaitForScene("LV2"); }));
+    EXPECT_TRUE(FindObjectOfType<Lv2GameManager>());
+}
+
+}  // namespace
