@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/objects/GameObjectTools.h"
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/LimitExec.h"
@@ -97,7 +98,12 @@ void TanTiaoGame::Move() {
     }
     engine::Transform* mover = moveItemH.Get();
     if (moveDirection == 0 || !mover) return;
-    MyUGUI::Fade(tiShi.Get(), 0, 0.5f);
+    // Every moving frame restarts the hint's fade, which first completes the one before: from the second
+    // frame on it stands at 0, so a hint already at 0 is left alone.
+    if (engine::Transform* hint = tiShi.Get()) {
+        const auto* group = hint->GetComponent<engine::CanvasGroup>();
+        if (!group || group->alpha() > 0) MyUGUI::Fade(hint, 0, 0.5f);
+    }
     const float dt = engine::Time::deltaTime();
     float x = mover->position().x;
     if (moveDirection == 1) {
