@@ -6,6 +6,8 @@
 
 #include "GymFixture.h"
 #include "progress/gym/Lv2ClockCtrl.h"
+#include "progress/gym/Lv2LockBtn.h"
+#include "ui/words/WordFlowEffect.h"
 
 using namespace engine;
 
@@ -272,6 +274,31 @@ TEST(Gym, TheSampleGymStartsEachOfItsMachinesAndAReplayWithoutOneRestartsTheScen
     first->ReplayGame();
     EXPECT_TRUE(f.StepUntil([&] { return !first && f.WaitForScene("LV2"); }));
     EXPECT_TRUE(FindObjectOfType<Lv2GameManager>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Gym, ALockedMachineTapFloatsItsMessageOverTheLock) {
+    TestEngine t;
+    Button* lock = nullptr;
+    GameObject* word = nullptr;
+    t.Build([&] {
+        GameObject* g = GameObject::CreateUI("Lock");
+        lock = g->AddComponent<Button>();
+        word = GameObject::CreateUI("Word");
+        auto* effect = word->AddComponent<WordFlowEffect>();
+        effect->MoveItem = GameObject::CreateUI("Move", word->transform())->transform();
+        effect->startPos = GameObject::CreateUI("Start", word->transform())->transform();
+        effect->endPos = GameObject::CreateUI("End", word->transform())->transform();
+        g->AddComponent<Lv2LockBtn>()->wordFlowPrefab = word;
+    });
+    t.Step();
+    lock->onClick.Invoke();
+    ASSERT_EQ(lock->transform()->childCount(), 1);
+    EXPECT_EQ(lock->transform()->GetChild(0)->gameObject()->name, "Word");
+    EXPECT_TRUE(t.LogContains("play sound:呼啦圈成功"));  // the word plays
 }
 
 }  // namespace
