@@ -295,7 +295,6 @@ engine::GameObject* BuildTrampoline() {
     auto* game = m.root->AddComponent<TanTiaoGame>();
     game->clockCtrl = m.clock;
     game->progressBar = m.bar;
-    game->moveSpeed = 400;  // canvas units a second on this screen-space canvas
     Sign("TrampolineBed", m.node(), {0, -330}, {1500, 40}, {60, 60, 80, 255}, "", 0);
     engine::GameObject* jumper = engine::GameObject::CreateUI("Jumper", m.node());
     Rect(jumper)->SetAnchoredPosition({0, -180});
@@ -410,7 +409,7 @@ void BuildGymScene() {
         start->myMessage.TargetGO = gym->gameObject();
         start->myMessage.MessageName = "Play";
         start->delayTime = 0.5f;
-    });
+    }, /*cameraCanvas=*/true);  // the track machines' handles follow the pointer through the camera
 }
 
 void RegisterGymTemplates() {

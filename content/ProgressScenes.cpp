@@ -454,9 +454,10 @@ void BuildPlace(YeMianName place) {
 
 }  // namespace
 
-void BuildPlaceScene(YeMianName place, const std::function<void(engine::Transform* canvas)>& content) {
+void BuildPlaceScene(YeMianName place, const std::function<void(engine::Transform* canvas)>& content, bool cameraCanvas) {
     const PlaceLook& look = Look(place);
-    engine::Transform* canvas = Canvas(std::string(look.key) + "Canvas");
+    const std::string canvasName = std::string(look.key) + "Canvas";
+    engine::Transform* canvas = cameraCanvas ? CameraCanvas(canvasName) : Canvas(canvasName);
     // A pale wash of the place's colour, so its dark words read well.
     auto pale = [](uint8_t c) { return static_cast<uint8_t>((c + 2 * 255) / 3); };
     Backdrop(canvas, {pale(look.colour.r), pale(look.colour.g), pale(look.colour.b), 255});

@@ -13,8 +13,10 @@ namespace content {
 
 // A place scene's frame: its canvas with the place's backdrop and the progress manager, then
 // `content` (the place's own objects, on the canvas), then the next-place buttons, the
-// level-complete view, and the back key to the map.
-void BuildPlaceScene(YeMianName place, const std::function<void(engine::Transform* canvas)>& content);
+// level-complete view, and the back key to the map. With `cameraCanvas` the canvas is drawn through
+// the scene's main camera (0.01 world units a canvas unit), as places with drag items need.
+void BuildPlaceScene(YeMianName place, const std::function<void(engine::Transform* canvas)>& content,
+                     bool cameraCanvas = false);
 
 // Registers "Map" and the sound groups it plays.
 void RegisterMapScene();
