@@ -3,12 +3,27 @@
 #include "engine/core/Type.h"
 #include "supermarket/GoldCoinDisplay.h"
 #include "supermarket/GoldCoinDisplay2.h"
+#include "supermarket/coins/GoldCoinLockBtn.h"
+#include "supermarket/coins/GoldCoinManager.h"
+#include "supermarket/hall/CustomerDisplayCtrl.h"
+#include "supermarket/hall/LvUpBtnCtrl.h"
+#include "supermarket/hall/LvUpCheckView.h"
+#include "supermarket/hall/QingJieGongJuGame.h"
+#include "supermarket/hall/SupermarketDisplayCtrl.h"
+#include "supermarket/state/SupermarketGameManager.h"
 
 namespace supermarket {
 
 void RegisterTypes() {
     // supermarket/
     engine::RegisterComponentTypes<GoldCoinDisplay, GoldCoinDisplay2>();
+    // supermarket/coins/
+    engine::RegisterComponentTypes<GoldCoinLockBtn, GoldCoinManager, GoldCoinManagerOld>();
+    // supermarket/hall/
+    engine::RegisterComponentTypes<CustomerDisplayCtrl, CustomerDisplayCtrl2, LvUpBtnCtrl, GoodsLockDisplayCtrl,
+                                   LvUpCheckView, QingJieGongJuGame, LanZiZhengLiGame, SupermarketDisplayCtrl>();
+    // supermarket/state/
+    engine::RegisterComponentTypes<SupermarketGameManager>();
 }
 
 }  // namespace supermarket
