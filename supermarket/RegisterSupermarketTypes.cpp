@@ -11,6 +11,12 @@
 #include "supermarket/hall/QingJieGongJuGame.h"
 #include "supermarket/hall/SupermarketDisplayCtrl.h"
 #include "supermarket/state/SupermarketGameManager.h"
+#include "supermarket/stations/CounterGame.h"
+#include "supermarket/stations/GouWuManager.h"
+#include "supermarket/stations/ReplenishmentGame.h"
+#include "supermarket/stations/RequirementDisplayItem.h"
+#include "supermarket/stations/ShoppingDragItem.h"
+#include "supermarket/stations/ShoppingGame.h"
 
 namespace supermarket {
 
@@ -24,6 +30,10 @@ void RegisterTypes() {
                                    LvUpCheckView, QingJieGongJuGame, LanZiZhengLiGame, SupermarketDisplayCtrl>();
     // supermarket/state/
     engine::RegisterComponentTypes<SupermarketGameManager>();
+    // supermarket/stations/
+    engine::RegisterComponentTypes<ShoppingDragItem, ShoppingBasketCtrl, ShoppingGame, RequirementDisplayItem,
+                                   ReplenishmentDisplayItems, ReplenishmentGame, GouWuManager, CounterGame,
+                                   CounterDropAnim>();
 }
 
 }  // namespace supermarket
