@@ -11,6 +11,7 @@
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
 #include "content/StepProgressRelay.h"
+#include "content/SupermarketSampleParts.h"
 #include "engine/core/Type.h"
 
 namespace content {
@@ -18,7 +19,8 @@ namespace content {
 void RegisterTypes() {
     engine::RegisterComponentTypes<ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
                                    PaintSaveDemo, PlaceholderPlace, ProgressBarLog, SceneAnnouncer, SettingsDemoBurst,
-                                   SettingsDemoScreen, StepProgressRelay>();
+                                   SettingsDemoScreen, StepProgressRelay, SupermarketSampleGift,
+                                   StationCleanPlaceholder, SupermarketSampleLog>();
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "content/MicDemo.h"
 #include "content/PaintSave.h"
 #include "content/ProgressScenes.h"
+#include "content/SupermarketScenes.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemo.h"
 #include "content/WipeDemo.h"
@@ -241,6 +242,7 @@ void RegisterSampleContent() {
     RegisterPaintSave();
     RegisterButtonsDemo();
     RegisterPlaceScenes();
+    RegisterSupermarketScenes();
 }
 
 }  // namespace content
