@@ -487,6 +487,12 @@ engine::GameObject* BuildRestockCard() {
     return card;
 }
 
+engine::GameObject* BuildPageDot() {
+    engine::GameObject* dot = Picture("PageDot", nullptr, {0, 0}, {20, 20}, {120, 120, 140, 255});
+    NoPress(dot);
+    return dot;
+}
+
 engine::GameObject* BuildRestockPage() {
     engine::GameObject* page = engine::GameObject::CreateUI("ReplenishmentPage");
     Rect(page)->SetSizeDelta({720, 260});
@@ -560,6 +566,11 @@ void StationShelf(engine::Transform* canvas, GouWuManager* manager, const std::s
     auto* table = tableObject->AddComponent<ScrollRectTable>();
     table->content = Rect(pages);
     table->itemWidth = 760;
+    engine::GameObject* dots = engine::GameObject::CreateUI("PageDots", tableObject->transform());
+    Rect(dots)->SetAnchoredPosition({0, -150});
+    Rect(dots)->SetSizeDelta({120, 20});
+    table->indexMarkParent = Rect(dots);
+    table->indexPrefab = engine::Resources::Load("Supermarket/PageDot");
     restock->tableSlotParent = pages->transform();
     restock->table = table;
     for (const std::string& name : names) {
@@ -676,6 +687,7 @@ void RegisterSupermarketScenes() {
     e.RegisterResource("SupermarketGameManager", BuildManagerTemplate);
     e.RegisterResource("Supermarket/RestockCard", BuildRestockCard);
     e.RegisterResource("Supermarket/RestockPage", BuildRestockPage);
+    e.RegisterResource("Supermarket/PageDot", BuildPageDot);
     RegisterSoundGroups({"金币", "错误音", "扔进垃圾箱", "click_btn", "小成功", "shua", "成功通关"});
 }
 
