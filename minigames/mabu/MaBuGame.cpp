@@ -57,10 +57,13 @@ void MaBuGame::Finish() {
         if (ViewItemDisplay* view = tool->gameObject()->GetComponent<ViewItemDisplay>()) view->Hide();
     if (ProgressBar* bar = ProgressBar::Instance.Get()) {
         bar->UpdateValue(1, kBarTime);
+        // Hidden as the fill lands: a delayed call due in the same frame would stop the fill short.
         engine::Ref<ProgressBar> later(bar);
-        MySuperInvoke::Run(kBarTime, engine::Action<>::Owned(bar, [later] {
-                               if (ProgressBar* b = later.Get()) b->Hide(false);
-                           }));
+        auto hide = [later] {
+            if (ProgressBar* b = later.Get()) b->Hide(false);
+        };
+        if (bar->tweener.IsActive()) bar->tweener.OnComplete(hide);
+        else MySuperInvoke::Run(kBarTime, engine::Action<>::Owned(bar, hide));
     }
     ParticleManager::BigSuccess();
     MyPlaySound::SmallSuccess();
