@@ -4,6 +4,7 @@
 
 #include "content/SupermarketScenes.h"
 #include "engine/core/Log.h"
+#include "tests/interaction/CallCounter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/ui/MyUGUI.h"
 #include "supermarket/stations/GouWuManager.h"
@@ -192,4 +193,33 @@ TEST(GouWuManager, RecordsTheVisitAndLeaves) {
             EXPECT_EQ(s.scene(), r.scene);  // the level-complete view's button leads on
         }
     }
+}
+
+// With isTest nothing is prepared, and the visit's game still starts 0.5 s after Play; a second Play
+// within 3 s starts nothing.
+TEST(GouWuManager, ATestStationPreparesNothingAndPlaysAtMostOnceInThreeSeconds) {
+    SupermarketFixture f;
+    f.M()->currentGameType = GameType::QingJie;
+    GouWuManager* manager = nullptr;
+    CallCounter* cleaning = nullptr;
+    f.t.Build([&] {
+        GameObject* root = GameObject::CreateUI("Cleaning");
+        cleaning = root->AddComponent<CallCounter>();
+        manager = GameObject::Create("GouWuManager")->AddComponent<GouWuManager>();
+        manager->isTest = true;
+        manager->qingJieGO = root;
+    });
+    f.t.Step();
+    EXPECT_FALSE(cleaning->gameObject()->activeSelf());  // switched off and given no "Init"
+    cleaning->gameObject()->SetActive(true);
+    f.t.Advance(0.4f);
+    EXPECT_EQ(cleaning->Count("Play"), 0);
+    manager->Play();  // within 3 s of the start's Play: nothing
+    f.t.Advance(0.2f);
+    EXPECT_EQ(cleaning->Count("Play"), 1);
+    f.t.Advance(3.0f);
+    EXPECT_EQ(cleaning->Count("Play"), 1);
+    manager->Play();  // 3 s later: allowed again
+    f.t.Advance(0.6f);
+    EXPECT_EQ(cleaning->Count("Play"), 2);
 }
