@@ -2,6 +2,7 @@
 
 #include "engine/core/Type.h"
 #include "minigames/JianDaoCtrl.h"
+#include "minigames/mabu/MaBuCaAnim.h"
 #include "minigames/mabu/MaBuCaAnim2.h"
 #include "minigames/mabu/MaBuGame.h"
 

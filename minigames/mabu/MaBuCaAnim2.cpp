@@ -20,14 +20,15 @@ constexpr float kOffDelay = 2.0f;
 void SetBlocks(engine::GameObject* g, bool blocks) {
     if (g) g->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(blocks);
 }
+}  // namespace
 
+namespace mabu {
 void EffectOn(engine::ParticleSystem* liZi) {
     if (!liZi) return;
     liZi->gameObject()->SetActive(true);
     liZi->Play();
 }
 
-// Stops the effect now and switches its object off 2 s later.
 void EffectOff(engine::Behaviour* owner, engine::Ref<engine::ParticleSystem> liZi) {
     if (engine::ParticleSystem* p = liZi.Get()) p->Stop();
     MySuperInvoke::Run(kOffDelay, engine::Action<>::Owned(owner, [liZi] {
@@ -35,15 +36,12 @@ void EffectOff(engine::Behaviour* owner, engine::Ref<engine::ParticleSystem> liZ
                        }));
 }
 
-// The tool blocks hits again and goes on (its next spot, or home and its finish).
 void ResumeTool(engine::GameObject* tool) {
     if (!tool) return;
     SetBlocks(tool, true);
     if (ActionTriggerItem* item = ActionTriggerItem::On(tool)) item->ContinueCtrl();
 }
-}  // namespace
 
-namespace mabu {
 void ParkTool(DragItemAnimLauncher* spot, engine::GameObject* tool, engine::Transform* slot) {
     Guide::Instance()->End();
     SetBlocks(tool, false);
@@ -83,15 +81,15 @@ void MaBuCaAnim2::ValueAdd() {
     if (limits->IsUsable("Fade", 0.1f, this))
         if (engine::Transform* dirt = display.Get()) MyUGUI::Fade(dirt, 1 - value, 0.1f);
     if (limits->IsUsable("Effect", 0.5f, this)) {
-        EffectOn(liZi.Get());
+        mabu::EffectOn(liZi.Get());
         if (UIMovePath* path = movePath.Get()) path->Move();
         MyPlaySound::Play(soundName);
     }
     if (value >= 1 && limits->IsUsable("Value1", 3, this)) {
         if (MyTouchPad* pad = touchPad.Get()) pad->Stop();
         if (ViewItemDisplay* guide = guideView.Get()) guide->Hide();
-        EffectOff(this, liZi);
-        ResumeTool(target ? target->gameObject() : nullptr);
+        mabu::EffectOff(this, liZi);
+        mabu::ResumeTool(target ? target->gameObject() : nullptr);
         Finish();
     }
 }
@@ -106,24 +104,4 @@ void MaBuCaAnim2::Reflect(engine::TypeBuilder<MaBuCaAnim2>& t) {
         .Method("Play", &MaBuCaAnim2::Play)
         .Method("ValueAdd", &MaBuCaAnim2::ValueAdd)
         .Method("Finish", &MaBuCaAnim2::Finish);
-}
-
-void MaBuCaAnim::AnimPlay(engine::GameObject* targetGO) {
-    if (!targetGO) return;
-    engine::Ref<engine::GameObject> tool(targetGO);
-    mabu::ParkTool(this, targetGO, slot.Get());
-    MySuperInvoke::Run(MaBuCaAnim2::kParkTime, engine::Action<>::Owned(this, [this] {
-                           EffectOn(liZi.Get());
-                           if (UIMovePath* path = movePath.Get()) path->Move();
-                           if (engine::Transform* dirt = display.Get()) MyUGUI::Fade(dirt, 0, kWipeTime);
-                           for (float at : {0.0f, 1.0f, 2.0f}) MyPlaySound::Play("shua", at);
-                       }));
-    MySuperInvoke::Run(kWipeTime, engine::Action<>::Owned(this, [this, tool] {
-                           EffectOff(this, liZi);
-                           ResumeTool(tool.Get());
-                       }));
-}
-
-void MaBuCaAnim::Reflect(engine::TypeBuilder<MaBuCaAnim>& t) {
-    t.Method("AnimPlay", &MaBuCaAnim::AnimPlay).Method("Play", &MaBuCaAnim::Play).Method("Finish", &MaBuCaAnim::Finish);
 }

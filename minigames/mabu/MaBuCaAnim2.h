@@ -1,7 +1,6 @@
-// Spots of the wiping game, drag-target animations of the tool. MaBuCaAnim2 is cleaned by rubbing:
-// the tool is parked in `slot`, each event of the touch pad adds 0.1 / durationTime to `value`, the
-// dirt fades to 1 - value, and at 1 the spot is clean once (the tool resumes, finEvent). MaBuCaAnim
-// is wiped by a fixed three-second animation once the tool arrives.
+// A dirty spot of the wiping game, a drag-target animation of the tool, cleaned by rubbing: the tool
+// is parked in `slot`, each event of the touch pad adds 0.1 / durationTime to `value`, the dirt fades
+// to 1 - value, and at 1 the spot is clean once (the tool resumes, finEvent).
 #pragma once
 
 #include <string>
@@ -46,28 +45,14 @@ protected:
     void Start() override;
 };
 
-class MaBuCaAnim : public DragItemAnimLauncher {
-    ENGINE_COMPONENT(MaBuCaAnim, DragItemAnimLauncher)
-public:
-    MaBuCaAnim() = default;
-    MaBuCaAnim(const MaBuCaAnim&) = default;
-
-    static constexpr float kWipeTime = 3;
-
-    engine::Ref<engine::Transform> slot;
-    engine::Ref<UIMovePath> movePath;
-    engine::Ref<engine::Transform> display;
-    engine::Ref<engine::ParticleSystem> liZi;
-
-    void AnimPlay(engine::GameObject* targetGO) override;
-    void Play() {}
-    void Finish() { finEvent.Invoke(); }
-
-    static void Reflect(engine::TypeBuilder<MaBuCaAnim>& t);
-};
-
 namespace mabu {
 // The parking shared by both spots: hints ended, the tool frozen and passing hits through, drawn on
 // top, made a child of the slot and moved to its origin in 0.2 s.
 void ParkTool(DragItemAnimLauncher* spot, engine::GameObject* tool, engine::Transform* slot);
+// The effect's object switched on and played.
+void EffectOn(engine::ParticleSystem* liZi);
+// The effect stopped now, its object switched off 2 s later.
+void EffectOff(engine::Behaviour* owner, engine::Ref<engine::ParticleSystem> liZi);
+// The tool blocks hits again and goes on (its next spot, or home and its finish).
+void ResumeTool(engine::GameObject* tool);
 }  // namespace mabu

@@ -13,14 +13,17 @@ constexpr float kLandAt = 0.3f;
 constexpr float kDropAt = 0.35f;
 constexpr float kHideAfterLeave = 0.5f;
 
+}  // namespace
+
+namespace customer {
 void ShowLook(engine::Transform* parent) {
     if (!parent) return;
     const int id = SupermarketGameManager::Instance()->customerId;
     for (int i = 0; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(i == id);
 }
-}  // namespace
+}  // namespace customer
 
-void CustomerDisplayCtrl::UpdateDisplay() { ShowLook(displayParent.Get()); }
+void CustomerDisplayCtrl::UpdateDisplay() { customer::ShowLook(displayParent.Get()); }
 
 void CustomerDisplayCtrl::SetView(bool show, bool immediate) {
     ViewItemDisplay* view = gameObject()->GetComponent<ViewItemDisplay>();
@@ -98,12 +101,4 @@ void CustomerDisplayCtrl::Reflect(engine::TypeBuilder<CustomerDisplayCtrl>& t) {
         .Method("JumpToTest", &CustomerDisplayCtrl::JumpToTest)
         .Method("Finish", &CustomerDisplayCtrl::Finish)
         .Method("Play", &CustomerDisplayCtrl::Play);
-}
-
-void CustomerDisplayCtrl2::UpdateDisplay() { ShowLook(displayParent.Get()); }
-
-void CustomerDisplayCtrl2::Reflect(engine::TypeBuilder<CustomerDisplayCtrl2>& t) {
-    t.Method("UpdateDisplay", &CustomerDisplayCtrl2::UpdateDisplay)
-        .Method("Finish", &CustomerDisplayCtrl2::Finish)
-        .Method("Play", &CustomerDisplayCtrl2::Play);
 }

@@ -45,22 +45,7 @@ private:
     void SetView(bool show, bool immediate);
 };
 
-// A customer shown without moving: only the current customer's look under `displayParent`.
-class CustomerDisplayCtrl2 : public engine::Behaviour {
-    ENGINE_COMPONENT(CustomerDisplayCtrl2, engine::Behaviour)
-public:
-    CustomerDisplayCtrl2() = default;
-    CustomerDisplayCtrl2(const CustomerDisplayCtrl2&) = default;
-
-    engine::Ref<engine::Transform> displayParent;
-    engine::Event<> finEvent;
-
-    void UpdateDisplay();
-    void Finish() { finEvent.Invoke(); }
-    void Play() {}
-
-    static void Reflect(engine::TypeBuilder<CustomerDisplayCtrl2>& t);
-
-protected:
-    void Start() override { UpdateDisplay(); }
-};
+namespace customer {
+// Only the child of `parent` at the current customer id is active.
+void ShowLook(engine::Transform* parent);
+}  // namespace customer

@@ -1,9 +1,5 @@
-// Upgrade buttons and views of the shelves: the price on a shelf's upgrade button, the confirmation
-// dialog that charges the diamonds, and the station scene's goods and locks by shelf level.
+// The price shown on a shelf's upgrade button (10 for level 2, 20 for level 3).
 #pragma once
-
-#include <string>
-#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +8,6 @@ namespace engine {
 class Text;
 }
 
-// The price shown on a shelf's upgrade button.
 class LvUpBtnCtrl : public engine::Behaviour {
     ENGINE_COMPONENT(LvUpBtnCtrl, engine::Behaviour)
 public:
@@ -27,24 +22,4 @@ public:
     void Play() {}
 
     static void Reflect(engine::TypeBuilder<LvUpBtnCtrl>& t);
-};
-
-// A station scene's goods of the shelf's levels: level 2's goods show from level 1, level 3's from
-// level 2; their locks show otherwise. The first level is always open.
-class GoodsLockDisplayCtrl : public engine::Behaviour {
-    ENGINE_COMPONENT(GoodsLockDisplayCtrl, engine::Behaviour)
-public:
-    GoodsLockDisplayCtrl() = default;
-    GoodsLockDisplayCtrl(const GoodsLockDisplayCtrl&) = default;
-
-    std::string key;
-    std::vector<engine::Ref<engine::GameObject>> lv1GOs, lv2GOs, lv3GOs;
-    std::vector<engine::Ref<engine::GameObject>> lock1s, lock2s, lock3s;
-    engine::Event<> finEvent;
-
-    void Init();
-    void Finish() { finEvent.Invoke(); }
-    void Play() {}
-
-    static void Reflect(engine::TypeBuilder<GoodsLockDisplayCtrl>& t);
 };

@@ -1,6 +1,5 @@
-// The two cleaning games played inside the hall: the cleaning tools (a rag, a mop and a vacuum
-// cleaner, three wiping games in a row) and the basket tidy (baskets dragged one by one onto their
-// places, each drop lighting the next done mark).
+// The cleaning tools, cleaned inside the hall: a rag, a mop and a vacuum cleaner, three wiping games
+// in a row, 0.5 s apart; finEvent 3 s after the last one ends.
 #pragma once
 
 #include <vector>
@@ -9,8 +8,6 @@
 #include "engine/core/GameObject.h"
 
 class MaBuGame;
-class DragItemTrigger1Time;
-class ShowWhenUnTouch;
 
 class QingJieGongJuGame : public engine::Behaviour {
     ENGINE_COMPONENT(QingJieGongJuGame, engine::Behaviour)
@@ -33,29 +30,5 @@ public:
     static void Reflect(engine::TypeBuilder<QingJieGongJuGame>& t);
 
 protected:
-    void Start() override;
-};
-
-class LanZiZhengLiGame : public engine::Behaviour {
-    ENGINE_COMPONENT(LanZiZhengLiGame, engine::Behaviour)
-public:
-    LanZiZhengLiGame() = default;
-    LanZiZhengLiGame(const LanZiZhengLiGame&) = default;
-
-    std::vector<engine::Ref<engine::Transform>> displays;
-    int index = 0;
-    std::vector<engine::Ref<DragItemTrigger1Time>> dragItems;
-    std::vector<engine::Ref<ShowWhenUnTouch>> tiShiArray;
-    engine::Event<> finEvent;
-
-    void Init();
-    void Play();
-    void AddScore();
-    void Finish();
-
-    static void Reflect(engine::TypeBuilder<LanZiZhengLiGame>& t);
-
-protected:
-    void Awake() override;
     void Start() override;
 };

@@ -12,6 +12,7 @@
 #include "foundation/ui/MyUGUI.h"
 #include "supermarket/GoldCoinDisplay.h"
 #include "supermarket/hall/CustomerDisplayCtrl.h"
+#include "supermarket/hall/LanZiZhengLiGame.h"
 #include "supermarket/hall/LvUpBtnCtrl.h"
 #include "supermarket/hall/QingJieGongJuGame.h"
 #include "supermarket/state/MyConst.h"

@@ -6,6 +6,7 @@
 #include "foundation/timing/LimitExec.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "progress/places/VictoryView.h"
+#include "supermarket/hall/GoodsLockDisplayCtrl.h"
 #include "supermarket/hall/LvUpBtnCtrl.h"
 #include "supermarket/state/Stations.h"
 #include "supermarket/state/SupermarketGameManager.h"

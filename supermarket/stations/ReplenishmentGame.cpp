@@ -17,6 +17,7 @@
 #include "supermarket/GoldCoinDisplay.h"
 #include "supermarket/state/ShoppingItemInfo.h"
 #include "supermarket/state/SupermarketGameManager.h"
+#include "supermarket/stations/ReplenishmentDisplayItems.h"
 #include "supermarket/stations/RequirementDisplayItem.h"
 #include "supermarket/stations/ShoppingDragItem.h"
 #include "ui/lists/ScrollLists.h"

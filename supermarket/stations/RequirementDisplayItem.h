@@ -1,6 +1,5 @@
-// The cards of the shelf games: a picture of a good with a count. RequirementDisplayItem is a line of
-// the customer's shopping list ("X" and the count, outlines of the picture on, a done mark at 0);
-// ReplenishmentDisplayItems is a restocking price card ("$" and the price, outlines off).
+// A line of the customer's shopping list: the good's picture ("X" and the count, the picture's
+// outlines on), the bare count as it falls, a done mark at 0.
 #pragma once
 
 #include <string>
@@ -40,30 +39,9 @@ protected:
     void Start() override;
 };
 
-class ReplenishmentDisplayItems : public engine::Behaviour {
-    ENGINE_COMPONENT(ReplenishmentDisplayItems, engine::Behaviour)
-public:
-    ReplenishmentDisplayItems() = default;
-    ReplenishmentDisplayItems(const ReplenishmentDisplayItems&) = default;
-
-    std::string key;
-    int num = 0;
-    engine::Ref<engine::Transform> imageSlot;
-    engine::Ref<engine::Text> numTxt;
-    engine::Ref<engine::Transform> mark;
-    engine::Event<> finEvent;
-
-    void Init(const std::string& key, engine::Transform* picture, int price);
-    void Init(engine::Transform* picture, int price);
-    void UpdateNum(int count);
-    void ShowMark();
-    void NumReduce(int value);
-    void ClearNum();
-    void Finish() { finEvent.Invoke(); }
-    void Play() {}
-
-    static void Reflect(engine::TypeBuilder<ReplenishmentDisplayItems>& t);
-
-protected:
-    void Start() override;
-};
+namespace cards {
+// The picture into the card's slot (local position 0, scale 1) with its outlines on or off.
+void Place(engine::Transform* picture, engine::Transform* slot, bool outlines);
+// The count text hidden and the done mark shown with small-success particles and sound.
+void MarkDone(engine::Text* text, engine::Transform* mark);
+}  // namespace cards

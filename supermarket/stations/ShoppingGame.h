@@ -12,35 +12,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "interaction/drag/DragItemAnimLauncher.h"
 
 class ShoppingDragItem;
 class RequirementDisplayItem;
-class ShoppingGame;
-
-class ShoppingBasketCtrl : public DragItemAnimLauncher {
-    ENGINE_COMPONENT(ShoppingBasketCtrl, DragItemAnimLauncher)
-public:
-    ShoppingBasketCtrl() = default;
-    ShoppingBasketCtrl(const ShoppingBasketCtrl&) = default;
-
-    static constexpr float kToStart = 0.2f;
-    static constexpr float kToEnd = 0.25f;
-    static constexpr float kFade = 0.5f;
-    static constexpr float kReplayDelay = 0.5f;
-
-    engine::Ref<engine::Transform> slot;
-    engine::Ref<engine::Transform> startPos;
-    engine::Ref<engine::Transform> endPos;
-    engine::Ref<ShoppingGame> shoppingGame;
-
-    void AnimPlay(engine::GameObject* targetGO) override;
-
-    static void Reflect(engine::TypeBuilder<ShoppingBasketCtrl>& t);
-
-protected:
-    void Start() override;
-};
+class ShoppingBasketCtrl;
 
 class ShoppingGame : public engine::Behaviour {
     ENGINE_COMPONENT(ShoppingGame, engine::Behaviour)

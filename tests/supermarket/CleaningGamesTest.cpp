@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "interaction/drag/DragItem.h"
+#include "supermarket/hall/LanZiZhengLiGame.h"
 #include "supermarket/hall/QingJieGongJuGame.h"
 #include "supermarket/hall/SupermarketDisplayCtrl.h"
 #include "tests/supermarket/DayPlayer.h"

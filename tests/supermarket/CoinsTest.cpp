@@ -7,6 +7,7 @@
 #include "supermarket/GoldCoinDisplay.h"
 #include "supermarket/coins/GoldCoinLockBtn.h"
 #include "supermarket/coins/GoldCoinManager.h"
+#include "supermarket/coins/GoldCoinManagerOld.h"
 #include "tests/supermarket/SupermarketFixture.h"
 #include "tests/support/WordFixture.h"
 #include "ui/relays/PointerDown.h"
