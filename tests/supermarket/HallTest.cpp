@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/saves/SaveDataManager.h"
 #include "supermarket/hall/CustomerDisplayCtrl.h"
+#include "supermarket/hall/LvUpCheckView.h"
 #include "supermarket/hall/LvUpBtnCtrl.h"
 #include "supermarket/hall/SupermarketDisplayCtrl.h"
 #include "supermarket/stations/ReplenishmentGame.h"
@@ -215,4 +217,63 @@ TEST(SupermarketHall, AStationShowsTheGoodsOfItsLevels) {
         EXPECT_EQ(active("ShoppingItemParent/充电线"), r.lv3) << r.level;
         EXPECT_EQ(active("Lock_Lv3"), !r.lv3) << r.level;
     }
+}
+
+TEST(SupermarketHall, ABuyJumpsTheCustomerThenLoadsTheShelf) {
+    DayPlayer day;
+    ASSERT_TRUE(day.OpenHall());
+    Hall()->TestPart2Start();
+    day.Press("Open");
+    SupermarketGameManager* m = day.M();
+    const std::string key = m->shelfNameList.front();
+    day.t.Advance(3.2f);
+    ASSERT_TRUE(day.Press("Buy_" + key));
+    EXPECT_TRUE(day.t.LogContains("加跳转动画"));
+    EXPECT_FALSE(DayPlayer::Find<ViewItemDisplay>("XiangFaKuang")->isShowing());
+    Transform* anchor = DayPlayer::Find("Anchor_" + key)->transform();
+    CustomerDisplayCtrl* figure = CustomerDisplayCtrl::Instance();
+    day.t.Advance(0.55f);
+    EXPECT_NE(figure->transform()->parent(), anchor);
+    day.t.Advance(0.1f);
+    EXPECT_EQ(figure->transform()->parent(), anchor);  // the jump at 0.6 s
+    EXPECT_FALSE(DayPlayer::Loading());
+    day.t.Advance(0.9f);
+    EXPECT_TRUE(DayPlayer::Loading());  // the shelf's scene 1.5 s after the tap
+    EXPECT_EQ(m->currentGameType, GameType::GouWu);
+    ASSERT_TRUE(day.Arrive(stations::Find(key)->scene));
+}
+
+TEST(SupermarketHall, TheUpgradeDialogShowsTheShelfAndThePrice) {
+    DayPlayer day;
+    ASSERT_TRUE(day.OpenHall());
+    LvUpCheckView* dialog = LvUpCheckView::Instance();
+    struct Row {
+        const char* key;
+        int price;
+        int diamonds;
+        bool commit;
+    } rows[] = {{"ShuiGuo", 10, 10, true}, {"ShuiGuo", 10, 9, false}, {"ShuiGuo", 0, 0, true}, {"Nothing", 5, 20, true}};
+    for (const Row& r : rows) {
+        SaveDataManager::Instance()->diamondNum = r.diamonds;
+        dialog->Show(r.key, r.price);
+        EXPECT_EQ(dialog->commitBtn->interactable(), r.commit) << r.key << r.price << " " << r.diamonds;
+        EXPECT_EQ(DayPlayer::TextOf("LvUpPrice"), std::to_string(r.price));
+        for (const Ref<Transform>& picture : dialog->lvUpItemArray)
+            EXPECT_EQ(picture->gameObject()->activeSelf(), picture->gameObject()->name == r.key) << r.key;
+        EXPECT_TRUE(dialog->GetComponent<ViewItemDisplay>()->isShowing());
+        day.t.Advance(0.1f);
+        EXPECT_FALSE(dialog->contentView->isShowing());
+        day.t.Advance(0.1f);
+        EXPECT_TRUE(dialog->contentView->isShowing());  // 0.15 s after the backdrop
+        dialog->closeBtn->onClick.Invoke();
+        EXPECT_FALSE(dialog->GetComponent<ViewItemDisplay>()->isShowing());
+        EXPECT_FALSE(dialog->contentView->isShowing());
+    }
+    // Repeating the art of the level shown does nothing; a key without a buy button shows none.
+    const size_t sounds = day.t.LogCount("play sound:小成功");
+    Hall()->TangGuoUpdate(0, true);
+    EXPECT_EQ(day.t.LogCount("play sound:小成功"), sounds);
+    Hall()->HideBuyBtn();
+    Hall()->ShowBuyBtn("shouYinTai");
+    for (const char* key : MyConst::allShangPinTypeNameArray) EXPECT_FALSE(DayPlayer::Active(std::string("Buy_") + key));
 }
