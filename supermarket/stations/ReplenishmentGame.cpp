@@ -41,6 +41,7 @@ void ReplenishmentGame::SetGuide(const std::string& name, bool active) {
             m->gameObject()->SetActive(active);
             return;
         }
+    engine::Log::Info("ReplenishmentGame: no hint mark named " + name);
 }
 
 void ReplenishmentGame::Init() {
