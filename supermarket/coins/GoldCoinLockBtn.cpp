@@ -48,8 +48,7 @@ void GoldCoinLockBtn::Create() {
 
 void GoldCoinLockBtn::LockBtnClick() {
     SupermarketGameManager* m = SupermarketGameManager::Instance();
-    if (m->IsGoldCoinsEnough(coinSpend)) {
-        m->BuyDressUpKey(key, coinSpend);
+    if (m->IsGoldCoinsEnough(coinSpend) && m->BuyDressUpKey(key, coinSpend)) {
         Clear();
         ParticleManager::SmallSuccess(transform());
     }

@@ -286,10 +286,10 @@ void SupermarketGameManager::SaveDressUpKeyList() { engine::PlayerPrefs::SetStri
 
 void SupermarketGameManager::ClearDressUpSaveData() { engine::PlayerPrefs::DeleteKey(dressUpSaveKey); }
 
-void SupermarketGameManager::BuyDressUpKey(const std::string& key, int price) {
+bool SupermarketGameManager::BuyDressUpKey(const std::string& key, int price) {
     if (key.find(',') != std::string::npos) {
         engine::Log::Warning("SupermarketGameManager: unlock key \"" + key + "\" holds \",\"; refused");
-        return;
+        return false;
     }
     goldCoin -= price;
     SpendGoldCoins += price;
@@ -297,6 +297,7 @@ void SupermarketGameManager::BuyDressUpKey(const std::string& key, int price) {
     const std::string text = DressUpText();
     engine::PlayerPrefs::SetBatch({{"goldCoin", goldCoin}, {dressUpSaveKey, std::string_view(text)}});
     UpdateValue();
+    return true;
 }
 
 // ---- store ----

@@ -112,8 +112,8 @@ public:
     void SaveDressUpKeyList();
     void ClearDressUpSaveData();
     // A coin lock's purchase: the purse pays the price and the key joins the list, both stored in one
-    // batch. A key holding "," is refused (logged) and nothing changes.
-    void BuyDressUpKey(const std::string& key, int price);
+    // batch. A key holding "," is refused (logged) and nothing changes; gives whether it was bought.
+    bool BuyDressUpKey(const std::string& key, int price);
 
     // ---- store ----
     void Load();

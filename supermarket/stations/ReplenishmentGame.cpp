@@ -150,6 +150,10 @@ void ReplenishmentGame::Save() {
             engine::Log::Error("缺少saveKey");
             continue;
         }
+        if (g->saveKey.find(',') != std::string::npos) {
+            engine::Log::Warning("ReplenishmentGame: save key \"" + g->saveKey + "\" holds \",\"; not stored");
+            continue;
+        }
         text += g->saveKey + ",";
     }
     engine::PlayerPrefs::SetString(saveKey, text);

@@ -76,6 +76,17 @@ TEST(GoldCoinLockBtn, PaysFromThePurseOnlyWhenItHoldsMoreThanThePrice) {
             EXPECT_EQ(PlayerPrefs::GetInt("goldCoin"), 1);  // purse and list in one batch
         }
     }
+    // A key holding the list's separator is refused: nothing is paid and the lock stays.
+    {
+        LockScene s(1);
+        s.M()->goldCoin = 5;
+        s.Open();
+        s.lock->key = "S,Hat";
+        s.lock->btnEntity->GetComponent<Button>()->onClick.Invoke();
+        EXPECT_EQ(s.M()->goldCoin, 5);
+        EXPECT_TRUE(s.lock->btnEntity);
+        EXPECT_TRUE(s.t.LogContains("refused", LogLevel::Warning));
+    }
     // A key already bought: no overlay, and the item stays enabled.
     LockScene s(3);
     PlayerPrefs::SetString("dressUpSaveKey", "S_Canvas_Panel__Hat,");
