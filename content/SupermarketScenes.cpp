@@ -578,10 +578,11 @@ void StationShelf(engine::Transform* canvas, GouWuManager* manager, const std::s
     table->indexPrefab = engine::Resources::Load("Supermarket/PageDot");
     restock->tableSlotParent = pages->transform();
     restock->table = table;
-    for (const std::string& name : names) {
-        engine::GameObject* hint = Picture(name, restockObject->transform(), {-500, 440}, {600, 60}, {255, 120, 120, 200});
+    for (size_t i = 0; i < names.size(); ++i) {  // over the spot of its good
+        engine::GameObject* hint =
+            Picture(names[i], restockObject->transform(), kGoodsSpots[i], {150, 150}, {255, 120, 120, 110});
         NoPress(hint);
-        Label("HintText", hint->transform(), {0, 0}, {600, 60}, "Sold out: " + name, 32);
+        Label("HintText", hint->transform(), {0, 50}, {150, 40}, "Sold out", 28);
         restock->queHuoGuideList.emplace_back(hint->transform());
     }
     restock->nextBtn = ButtonPicture("Leave", restockObject->transform(), {800, -450}, {240, 90}, {120, 210, 130, 255}, "Leave");
