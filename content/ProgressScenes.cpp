@@ -35,6 +35,7 @@
 #include "ui/moves/SundownAnim.h"
 #include "ui/particles/ParticleManager.h"
 #include "ui/scenes/BackBtnAction.h"
+#include "ui/scenes/MySceneLoader.h"
 #include "ui/views/ViewDisplay.h"
 #include "ui/views/ViewItemDisplay.h"
 
@@ -337,6 +338,9 @@ void BuildMap() {
     engine::Text* levelText = Label("LevelText", plate->transform(), {90, 0}, {110, 100}, "1", 64);
     engine::Button* flowOpen =
         ButtonPicture("FlowOpenBtn", pack->transform(), {780, 450}, {260, 110}, {255, 255, 255, 255}, "Plan", 48);
+    // The way into the supermarket hall.
+    ButtonPicture("SupermarketBtn", pack->transform(), {-780, 450}, {260, 110}, {255, 230, 160, 255}, "超市", 48)
+        ->onClick.AddPersistentListener(engine::Action<>([] { MySceneLoader::LoadScene("超市"); }));
 
     MapLiuChengDisplay* flow = FlowPanel(canvas);
 

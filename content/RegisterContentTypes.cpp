@@ -15,6 +15,7 @@
 #include "content/SettingsDemoComponents.h"
 #include "content/StepProgressRelay.h"
 #include "content/StubCookingStep.h"
+#include "content/SupermarketSampleParts.h"
 #include "engine/core/Type.h"
 
 namespace content {
@@ -23,7 +24,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<BurstPicture, ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow,
                                    MicLevelMeter, PaintSaveDemo, PlaceholderPlace, PlayroomDemoFlow, ProgressBarLog,
                                    SceneAnnouncer, ScrollDemoScreen, SettingsDemoBurst, SettingsDemoScreen,
-                                   StepProgressRelay, StubCookingStep>();
+                                   StepProgressRelay, StubCookingStep, SupermarketSampleGift, StationCleanPlaceholder,
+                                   SupermarketSampleLog>();
 }
 
 }  // namespace content

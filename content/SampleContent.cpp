@@ -11,6 +11,7 @@
 #include "content/PaintSave.h"
 #include "content/PlayroomDemo.h"
 #include "content/ProgressScenes.h"
+#include "content/SupermarketScenes.h"
 #include "content/SceneAnnouncer.h"
 #include "content/ScrollDemo.h"
 #include "content/SettingsDemo.h"
@@ -245,6 +246,7 @@ void RegisterSampleContent() {
     RegisterPlayroomDemo();
     RegisterScrollDemo();
     RegisterPlaceScenes();
+    RegisterSupermarketScenes();
 }
 
 }  // namespace content

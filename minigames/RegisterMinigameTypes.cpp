@@ -36,6 +36,9 @@
 #include "minigames/tools/ZhenCtrl.h"
 #include "minigames/wiring/DianXianGame.h"
 #include "minigames/wiring/JieXianZhuAnim.h"
+#include "minigames/mabu/MaBuCaAnim.h"
+#include "minigames/mabu/MaBuCaAnim2.h"
+#include "minigames/mabu/MaBuGame.h"
 
 namespace minigames {
 
@@ -54,6 +57,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<FlourSieveGame, GanMianCtrl, GanMianAnim, BeatEggsAnim, ShaLaJiangAnim,
                                    JiaoBanCtrl, BlenderAnim, JiaoBanJiAnimWithDragItem, KnifeAnim, LinYuShuiZhuAnim,
                                    ClockCtrl2>();
+    // minigames/mabu/
+    engine::RegisterComponentTypes<MaBuGame, MaBuCaAnim2, MaBuCaAnim>();
 }
 
 }  // namespace minigames

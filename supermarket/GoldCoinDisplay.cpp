@@ -2,9 +2,12 @@
 
 #include "foundation/saves/SaveDataManager.h"
 #include "supermarket/CoinCounter.h"
+#include "supermarket/state/SupermarketGameManager.h"
 
 void GoldCoinDisplay::UpdateValue(bool anim) {
-    coin_counter::Refresh("GoldCoinDisplay", valueTxt.Get(), SaveDataManager::Instance()->golds, anim);
+    const int value =
+        useSupermarketPurse ? SupermarketGameManager::Instance()->goldCoin : SaveDataManager::Instance()->golds;
+    coin_counter::Refresh("GoldCoinDisplay", valueTxt.Get(), value, anim);
 }
 
 void GoldCoinDisplay::Reflect(engine::TypeBuilder<GoldCoinDisplay>& t) {

@@ -502,6 +502,16 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
          {"play sound:成功通关", "play sound:拍照", "Screenshot cropped to (361, 151, 1058, 908)",
           "Screenshot exported:", "play sound:lets go", "Scene loaded: LV5"}},
         {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
+        // The scripted day ends at about 274 s; the rest of its 900 s is the idle hall of day 2.
+        {"超市", "supermarket.txt", 280,
+         {"Scene loaded: 饮料冰箱", "Station cleaned", "Scene loaded: 超市", "Day banner: 1", "Shopping list:",
+          "Scene loaded: 称重", "Counter copies: 2", "Scene loaded: 收银台", "Summary: X 3 | - 0 | + 28",
+          "Restock kinds:", "Summary: X 3 | - 3 | + 28", "Scene loaded: 超市", "Day banner: 2"}},
+        {"超市", "hallplaces.txt", 28,
+         {"Scene loaded: 装扮", "Scene loaded: 超市", "Scene loaded: 仓库", "Scene loaded: 超市"}},
+        {"调料", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
+        {"糖果架", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
+        {"电子产品", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
     };
     std::set<std::string> loaded;
     std::vector<std::string> scenes;
@@ -657,7 +667,8 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
         "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,"
-        " PlayroomDemo, ScrollDemo, LV1, LV2, LV3, LV4, LV5, LV6";
+        " PlayroomDemo, ScrollDemo, LV1, LV2, LV3, LV4, LV5, LV6, 超市, 收银台, 饮料冰箱, 水果, 蔬菜, 称重, 调料, 日用品, 冰柜,"
+        " 糖果架, 小商品, 电子产品, 仓库, 装扮";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;

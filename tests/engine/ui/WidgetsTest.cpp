@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
@@ -433,4 +434,30 @@ TEST_F(ScrollTest, SwitchedOffAndOnAtReleaseStartsNoStaleDrag) {
     t.PointerMove({kCentre.x, kCentre.y + 400});  // a move with no press drags nothing
     t.Advance(0.5f);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, at);
+}
+
+// The outline is state a renderer reads: its colour, distance and enabled flag survive a copy, and
+// switched-off outlines are still found among the children (games enable them later).
+TEST(Outline, KeepsItsStateThroughCopiesAndIsFoundWhenOff) {
+    TestEngine t;
+    GameObject* copy = nullptr;
+    t.Build([&] {
+        GameObject* good = GameObject::CreateUI("Good");
+        GameObject* border = GameObject::CreateUI("Border", good->transform());
+        auto* outline = border->AddComponent<Outline>();
+        EXPECT_EQ(outline->effectDistance.x, 1);
+        EXPECT_EQ(outline->effectDistance.y, -1);
+        EXPECT_FLOAT_EQ(outline->effectColor.a, 0.5f);
+        outline->effectColor = {1, 0.8f, 0, 1};
+        outline->effectDistance = {4, -4};
+        outline->SetEnabled(false);
+        copy = Instantiate(good);
+    });
+    std::vector<Outline*> found = copy->GetComponentsInChildren<Outline>(true);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0]->enabled());
+    EXPECT_FLOAT_EQ(found[0]->effectColor.g, 0.8f);
+    EXPECT_EQ(found[0]->effectDistance.x, 4);
+    found[0]->SetEnabled(true);
+    EXPECT_TRUE(found[0]->enabled());
 }
