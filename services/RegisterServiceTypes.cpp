@@ -7,12 +7,24 @@
 #include "services/MyADManager.h"
 #include "services/MyADSlitLine.h"
 #include "services/ads/LoadingAnim.h"
+#include "services/apps/Canvas_Start_Honor.h"
+#include "services/apps/Canvas_Start_Honor_overseas.h"
+#include "services/apps/QZInterAD.h"
+#include "services/apps/RecommendedGameDisplayItem.h"
+#include "services/apps/RecommendedGameDisplayItem_HonorOverseas.h"
+#include "services/rewards/MissRewardView.h"
+#include "services/rewards/MyInterADShow.h"
+#include "services/rewards/RewardBtn.h"
+#include "services/rewards/RewardBtnEvent.h"
 
 namespace services {
 
 void RegisterTypes() {
     engine::RegisterComponentTypes<ExitWithRecommendedGame, ExitWithRecommendedGame_HonorOverseas, MyADBannerManager,
                                    MyADManager, MyADSlitLine, LoadingAnim>();
+    engine::RegisterComponentTypes<Canvas_Start_Honor, Canvas_Start_Honor_overseas, QZInterAD, QZInterADShowAction,
+                                   RecommendedGameDisplayItem, RecommendedGameDisplayItem_HonorOverseas>();
+    engine::RegisterComponentTypes<MissRewardView, MyInterADShow, RewardBtn, RewardBtnFinishTest>();
 }
 
 }  // namespace services
