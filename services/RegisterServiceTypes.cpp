@@ -12,6 +12,9 @@
 #include "services/apps/QZInterAD.h"
 #include "services/apps/RecommendedGameDisplayItem.h"
 #include "services/apps/RecommendedGameDisplayItem_HonorOverseas.h"
+#include "services/privacy/PrivacyPolicyView.h"
+#include "services/privacy/YinSiZhengCeView.h"
+#include "services/privacy/YinSiZhengCe_GuoNeiView.h"
 #include "services/rewards/MissRewardView.h"
 #include "services/rewards/MyInterADShow.h"
 #include "services/rewards/RewardBtn.h"
@@ -24,6 +27,8 @@ void RegisterTypes() {
                                    MyADManager, MyADSlitLine, LoadingAnim>();
     engine::RegisterComponentTypes<Canvas_Start_Honor, Canvas_Start_Honor_overseas, QZInterAD, QZInterADShowAction,
                                    RecommendedGameDisplayItem, RecommendedGameDisplayItem_HonorOverseas>();
+    engine::RegisterComponentTypes<PrivacyPolicyView, PrivacyPolicyBtn, YinSiZhengCeView, YinSiViewOpenBtn,
+                                   YinSiZhengCe_GuoNeiView>();
     engine::RegisterComponentTypes<MissRewardView, MyInterADShow, RewardBtn, RewardBtnFinishTest>();
 }
 
