@@ -1,5 +1,6 @@
 #include "app/RegisterGameTypes.h"
 
+#include "DressUpSystem/RegisterDressUpTypes.h"
 #include "content/RegisterContentTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "foundation/RegisterFoundationTypes.h"
@@ -20,6 +21,7 @@ void RegisterTypes() {
     progress::RegisterTypes();
     supermarket::RegisterTypes();
     minigames::RegisterTypes();
+    DressUpSystem::RegisterTypes();
     services::RegisterTypes();
     content::RegisterTypes();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/BodyCheckScene.h"
 #include "content/PlaceholderPlace.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SceneParts.h"
@@ -438,7 +439,23 @@ VictoryView* LevelCompleteView(engine::Transform* parent) {
     return victory;
 }
 
+// The body check: its own parts, then the buttons and the view every place ends with.
+void BuildBodyCheckPlace() {
+    engine::Transform* canvas = CameraCanvas("TiJianCanvas");
+    Backdrop(canvas, {215, 232, 248, 255});
+    engine::GameObject::Create("TotalGameManager")->AddComponent<TotalGameManager>();
+    BuildBodyCheck(canvas);
+    NextPlaceButtons(canvas);
+    LevelCompleteView(canvas);
+    canvas->gameObject()->AddComponent<SceneAnnouncer>();
+    engine::GameObject::Create("BackKey")->AddComponent<BackBtnAction>()->backActionType = BackActionType::BackToMap;
+}
+
 void BuildPlace(YeMianName place) {
+    if (place == YeMianName::TiJian) {
+        BuildBodyCheckPlace();
+        return;
+    }
     const PlaceLook& look = Look(place);
     engine::Transform* canvas = Canvas(std::string(look.key) + "Canvas");
     // A pale wash of the place's colour, so its dark words read well.
@@ -474,6 +491,7 @@ void RegisterPlaceScenes() {
     }
     for (int n = 1; n <= 6; ++n) e.RegisterSceneAlias("Lv" + std::to_string(n), "LV" + std::to_string(n));
     RegisterSoundGroups({"lets go", "成功通关", "chuxian", "弹出"});
+    RegisterBodyCheckSounds();
 }
 
 }  // namespace content

@@ -1,6 +1,10 @@
 #include "progress/RegisterProgressTypes.h"
 
 #include "engine/core/Type.h"
+#include "progress/bodycheck/Lv1FenShuAnim.h"
+#include "progress/bodycheck/Lv1GameManager.h"
+#include "progress/bodycheck/TiZhiBaoGaoAnim.h"
+#include "progress/bodycheck/TiZhiBaoGaoItemAnim.h"
 #include "progress/map/MapButtonItem.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
@@ -22,6 +26,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<MapButtonItem, MapCtrl, MapLiuChengDisplay, MapLiuChengItem>();
     // progress/places/
     engine::RegisterComponentTypes<VictoryView, VictoryViewCtrl, YeMianTiaoZhuanBtnCtrl>();
+    // progress/bodycheck/
+    engine::RegisterComponentTypes<Lv1GameManager, TiZhiBaoGaoAnim, TiZhiBaoGaoItemAnim, Lv1FenShuAnim>();
 }
 
 }  // namespace progress

@@ -31,8 +31,10 @@
 #include "tests/support/TempFolder.h"
 #include "progress/map/MapButtonItem.h"
 #include "progress/map/MapCtrl.h"
+#include "progress/places/YeMianTiaoZhuanBtnCtrl.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
 #include "ui/scenes/GameSceneRunManager.h"
+#include "ui/views/ViewItemDisplay.h"
 
 using namespace engine;
 
@@ -470,11 +472,15 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:huanyifu", "Press at 1310,840", "play sound:click_btn", "play sound:小成功", "Press at 610,540",
           "play sound:click_btn", "Press at 1610,890", "Press at 1740,400", "touch", "Press at 1610,290", "touch",
           "Press at 1610,890", "Press at 200,150", "unTouch"}},
-        {"Start", "level1.txt", 106,
-         {"Scene loaded: Map", "play sound:dianji", "play sound:lets go", "Scene loaded: LV1", "TiJianPlace: done",
+        {"Start", "level1.txt", 118,
+         {"Scene loaded: Map", "play sound:dianji", "play sound:lets go", "Scene loaded: LV1", "play sound:机械降落",
+          "play sound:扫描", "play sound:加油",
           "Scene loaded: LV5", "ZhaoXiangPlace: done", "Scene loaded: LV2", "JianShenPlace: done",
           "Scene loaded: LV3", "CanTingPlace: done", "play sound:成功通关", "Scene loaded: Map", "play sound:升级",
           "play sound:dianji"}},
+        {"LV1", "bodycheck.txt", 16,
+         {"LV1 scene active", "Pointer down Heroine", "play sound:机械降落", "play sound:扫描", "play sound:体检分数",
+          "play sound:加油", "Press at 960,120", "Press at 960,540"}},
         {"LV4", "placedone.txt", 5, {"HuaZhuangPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
         {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
     };
@@ -559,6 +565,38 @@ TEST_F(GameRoad, TheMicDemoRecordsTheSampleMicAndPlaysItBack) {
     EXPECT_EQ(shot.texture->GetPixel32(1305, 590), white);
 }
 
+// The body check played by its script at a first run's level 1: the scan, the report at 45 with
+// "加油", and at the end the photo-studio button (the level's next place) showing.
+TEST_F(GameRoad, TheBodyCheckScriptEndsOnThePhotoStudioButton) {
+    TestEngine t;
+    app::GameRunOptions options;
+    options.dataFolder = (folder / "bodycheck").string();
+    options.scene = "LV1";
+    options.seconds = 16;
+    options.script = ScriptFile("bodycheck.txt");
+    options.shots = {{6.1f, (folder / "scan.png").string()}, {12.3f, (folder / "report.png").string()}};
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+    EXPECT_EQ(t.LogCount("play sound:加油"), 1u);
+    EXPECT_EQ(t.LogCount("play sound:欢呼"), 0u);
+    GameObject* score = GameObject::Find("Score");
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->GetComponent<Text>()->text(), "45");
+    YeMianTiaoZhuanBtnCtrl* next = YeMianTiaoZhuanBtnCtrl::Instance();
+    for (int p = 0; p < 6; ++p) {
+        const auto place = static_cast<YeMianName>(p);
+        EXPECT_EQ(next->ViewOf(place)->isShowing(), place == YeMianName::ZhaoXiang) << p;
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("stepKey", -1), -1);  // stored only by the button's tap
+    EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+    // The scan shot shows the ruler come down over the heroine's head; the report shot the card.
+    Png::DecodeResult scan = Png::Load(folder / "scan.png");
+    ASSERT_TRUE(scan) << scan.error;
+    EXPECT_EQ(scan.texture->GetPixel32(1110, 665), (Color32{90, 90, 110, 255}));
+    Png::DecodeResult report = Png::Load(folder / "report.png");
+    ASSERT_TRUE(report) << report.error;
+    EXPECT_EQ(report.texture->GetPixel32(560, 810), (Color32{255, 250, 235, 255}));
+}
+
 // Level 1 played from the start screen by its script: the places in the schedule's order, the level
 // stored at the end, and a second run on the same data folder that opens the map at level 2.
 TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
@@ -567,7 +605,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
         TestEngine t;
         app::GameRunOptions options;
         options.dataFolder = data;
-        options.seconds = 106;
+        options.seconds = 118;
         options.script = ScriptFile("level1.txt");
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         const std::vector<int64_t> frames =

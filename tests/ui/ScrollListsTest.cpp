@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Scrollbar.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "DressUpSystem/DressUpDataItem.h"
 #include "ui/lists/ScrollLists.h"
 
 using namespace engine;
@@ -212,4 +213,45 @@ TEST(SampleScrollView2, WithoutAScrollbarTheScrollsLogOnceAndDoNothing) {
     s.list->MoveToBottom();
     s.t.Advance(0.6f);
     EXPECT_EQ(s.t.LogCount("SampleScrollView2: no scrollbar"), 1u);
+}
+
+TEST(SampleScrollView2, UpdateItemHeightSizesOnlyTheActiveDressUpCells) {
+    struct Row {
+        const char* what;
+        bool autoHeight;
+        float minimum;
+        float height;  // of each dress-up cell afterwards
+        bool stretched;
+    };
+    for (Row r : {Row{"raised to a share of the list", false, 70, 200, true}, Row{"the minimum above the share", false, 300, 300, false},
+                  Row{"the list's own height", true, 70, 400, false}}) {
+        SCOPED_TRACE(r.what);
+        List s;
+        std::vector<RectTransform*> cells;
+        RectTransform *plain = nullptr, *hidden = nullptr;
+        s.t.Build([&] {
+            Transform* box = s.list->content();
+            for (int i = 0; i < 2; ++i) {
+                GameObject* cell = GameObject::CreateUI("Cell", box);
+                Rt(cell)->SetSizeDelta({80, 50});
+                cell->AddComponent<DressUpDataItem>();
+                cells.push_back(Rt(cell));
+            }
+            plain = Rt(GameObject::CreateUI("Plain", box));
+            plain->SetSizeDelta({80, 50});
+            GameObject* off = GameObject::CreateUI("Hidden", box);
+            hidden = Rt(off);
+            hidden->SetSizeDelta({80, 50});
+            off->AddComponent<DressUpDataItem>();
+            off->SetActive(false);
+        });
+        s.list->autoHeight = r.autoHeight;
+        s.list->btnHeightMin = r.minimum;
+        EXPECT_EQ(s.list->UpdateItemHeight(), r.stretched);
+        for (RectTransform* c : cells) EXPECT_EQ(c->sizeDelta(), (Vector2{80, r.height}));
+        EXPECT_EQ(plain->sizeDelta(), (Vector2{80, 50}));
+        EXPECT_EQ(hidden->sizeDelta(), (Vector2{80, 50}));
+    }
+    List none;
+    EXPECT_FALSE(none.list->UpdateItemHeight());
 }

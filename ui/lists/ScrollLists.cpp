@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DressUpSystem/DressUpDataItem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
@@ -447,15 +448,14 @@ void SampleScrollView2::AddPadding() {
     }
 }
 
-// Sizes the list's cells (active direct children of the content) to fill the list when they are
-// fewer than it holds.
+// Sizes the list's dress-up cells (active objects under the content that carry a DressUpDataItem, in
+// hierarchy order) to fill the list when they are fewer than it holds.
 bool SampleScrollView2::UpdateItemHeight() {
     engine::Transform* box = content();
     if (!box) return false;
     std::vector<engine::RectTransform*> cells;
-    for (int i = 0; i < box->childCount(); ++i)
-        if (auto* cell = dynamic_cast<engine::RectTransform*>(box->GetChild(i)); cell && cell->gameObject()->activeInHierarchy())
-            cells.push_back(cell);
+    for (DressUpDataItem* item : box->gameObject()->GetComponentsInChildren<DressUpDataItem>())
+        if (auto* cell = dynamic_cast<engine::RectTransform*>(item->transform())) cells.push_back(cell);
     if (cells.empty()) return false;
     auto* own = dynamic_cast<engine::RectTransform*>(transform());
     if (!own) return false;
