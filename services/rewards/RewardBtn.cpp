@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DressUpSystem/DressUpDataItem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Resources.h"
@@ -37,6 +38,8 @@ void RewardBtn::Awake() {
     MyADManager* ads = MyADManager::Instance.Get();
     isUnlockSameType = !(ads && ads->aDType == MyADManager::ADType::Honor);
     if (key.empty()) key = BuildKey(gameObject());
+    if (typeKey.empty())
+        if (auto* item = GetComponent<DressUpDataItem>()) typeKey = item->typeName;
     isUsed = Unlocked();
     if (AutoCreate) Create();
 }

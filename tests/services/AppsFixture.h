@@ -54,8 +54,11 @@ struct AppsFixture {
     std::unique_ptr<TestEngine> t;
     MyADManager* ads = nullptr;
 
+    // When set, the preference store lives there instead (a store kept over a restart).
+    static inline std::string keptFolder;
+
     explicit AppsFixture(std::string sceneName = "Start") {
-        Paths::SetPersistentDataPath(folder.path().string());
+        Paths::SetPersistentDataPath(keptFolder.empty() ? folder.path().string() : keptFolder);
         EngineSettings settings;
         settings.maximumDeltaTime = 1000;
         t = std::make_unique<TestEngine>(settings);
