@@ -1,5 +1,6 @@
 #include "content/RegisterContentTypes.h"
 
+#include "content/AppsDemo.h"
 #include "content/ButtonsDemoScreen.h"
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
@@ -16,7 +17,7 @@
 namespace content {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
+    engine::RegisterComponentTypes<AppTilesDemo, ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
                                    PaintSaveDemo, PlaceholderPlace, ProgressBarLog, SceneAnnouncer, SettingsDemoBurst,
                                    SettingsDemoScreen, StepProgressRelay>();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/AppsDemo.h"
 #include "content/ArrowOrbitTemplates.h"
 #include "content/DotsDemo.h"
 #include "content/ButtonsDemo.h"
@@ -241,6 +242,7 @@ void RegisterSampleContent() {
     RegisterPaintSave();
     RegisterButtonsDemo();
     RegisterPlaceScenes();
+    RegisterAppsDemo();
 }
 
 }  // namespace content

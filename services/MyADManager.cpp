@@ -536,7 +536,9 @@ void MyADManager::WaitViewHide() {
 
 void MyADManager::SetHuaWeiPara(const std::string& text) {
     const AndroidBridge::ChannelParameter p = AndroidBridge::ReadChannelParameter(text);
-    if (!p.split) engine::Log::Warning("ADS SetHuaWeiPara: \"" + text + "\" has no \"|\"; the package id stays");
+    // The domestic channel sends the package id alone; elsewhere the text is "app code|package id".
+    if (!p.split && aDType != ADType::Honor)
+        engine::Log::Warning("ADS SetHuaWeiPara: \"" + text + "\" has no \"|\"; the package id stays");
     if (Canvas_Start_Honor_overseas* overseas = Canvas_Start_Honor_overseas::Instance()) overseas->SetPara(text);
     if (Canvas_Start_Honor* domestic = Canvas_Start_Honor::Instance()) domestic->SetPara(text);
 }
