@@ -56,7 +56,7 @@ TEST(HttpPostAndGet, SlowRepliesLandWhileFramesGoOnAndSilentOnesEndAtTheTimeOut)
     AppsFixture f;
     ServerSettings::timeout = 1;
     ServedReply slow = Json("late but here");
-    slow.delayMs = 1500;
+    slow.delayMs = 3000;
     f.server.Set("/slow", slow);
     ServedReply silent;
     silent.silent = true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AppsFixture.h"
+#include "engine/core/Resources.h"
 #include "engine/io/PlayerPrefs.h"
 #include "foundation/language/MyAppLanguage.h"
 #include "services/ExitWithRecommendedGame.h"
@@ -134,7 +135,18 @@ TEST(Canvas_Start_Honor, TheBannerRule) {
     };
     for (const Case& c : cases) {
         Domestic f(c.scene);
-        if (c.slotFilled) f.t->Build([&] { GameObject::CreateUI("View", f.slot->transform()); });
+        if (c.slotFilled) {
+            // The more-games view made from its template in the slot; the banner goes.
+            f.t->engine().RegisterResource("MoreGameView", [] { return GameObject::CreateUI("MoreGameView"); });
+            f.canvas->moreGameViewPrefab = Resources::Load("MoreGameView");
+            f.calls().ClearCalls();
+            f.canvas->ShowMoreGameView1();
+            f.canvas->ShowMoreGameView1();  // replaces the first
+            f.t->Step();
+            EXPECT_EQ(f.slot->transform()->childCount(), 1);
+            EXPECT_EQ(f.slot->transform()->GetChild(0)->gameObject()->name, "MoreGameView");
+            EXPECT_EQ(f.Count("HideBanner"), 2u);
+        }
         if (c.exitShown) {
             f.t->Build([&] {
                 auto* exit = GameObject::CreateUI("Exit")->AddComponent<ExitWithRecommendedGame>();
