@@ -257,3 +257,11 @@ TEST(QZInterAD, OffTheOverseasChannelItSwitchesItselfOffAndNeverFetches) {
         EXPECT_TRUE(f.server.RequestsOf("/v1/api/advert").empty());
     }
 }
+
+TEST(QZInterADShowAction, ShowsTheReadyAdvertWhenItsSceneStarts) {
+    AdvertScene f;
+    ASSERT_TRUE(f.Ready());
+    f.t->Build([&] { GameObject::Create("ShowAction")->AddComponent<QZInterADShowAction>(); });
+    f.t->Step();
+    EXPECT_TRUE(f.ad->isShown());
+}

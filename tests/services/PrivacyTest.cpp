@@ -164,6 +164,39 @@ TEST(YinSiZhengCe_GuoNeiView, TheTextFitsTheContentAfterATenthOfASecond) {
     EXPECT_EQ(f.policy->text(), "Hello" + nb + "world\nSecond" + nb + "line\n");
 }
 
+// Landscape: the scroll area and the text take the root's width x 0.6623681; the open button and the
+// consent link both open the view.
+TEST(YinSiZhengCe_GuoNeiView, LandscapeLayoutAndItsOpeners) {
+    ConsentScene f;
+    GameObject *root = nullptr, *scroll = nullptr;
+    Button* opener = nullptr;
+    f.t->Build([&] {
+        root = GameObject::CreateUI("Root");
+        static_cast<RectTransform*>(root->transform())->SetSizeDelta({1000, 500});
+        scroll = GameObject::CreateUI("Scroll", f.text->displayView->transform());
+        static_cast<RectTransform*>(scroll->transform())->SetSizeDelta({300, 400});
+        opener = GameObject::CreateUI("Open")->AddComponent<Button>();
+        opener->gameObject()->AddComponent<YinSiViewOpenBtn>();
+    });
+    f.text->root = root;
+    f.text->scrollView = scroll;
+    f.text->isHorizontal = true;
+    f.t->Step();
+    EXPECT_FALSE(f.text->displayView->activeSelf());
+    opener->onClick.Invoke();
+    EXPECT_TRUE(f.text->displayView->activeSelf());
+    ASSERT_TRUE(f.StepUntil([&] { return !f.policy->text().empty(); }));
+    EXPECT_NEAR(static_cast<RectTransform*>(scroll->transform())->rect().width, 662.3681f, 1e-3);
+    EXPECT_FLOAT_EQ(static_cast<RectTransform*>(scroll->transform())->rect().height, 400);
+    EXPECT_NEAR(f.policy->rectTransform()->rect().width, 662.3681f, 1e-3);
+    EXPECT_TRUE(f.t->LogContains("scrollView:"));
+    f.text->closeBtn = nullptr;
+    f.text->Close();
+    EXPECT_FALSE(f.text->displayView->activeSelf());
+    f.link->onClick.Invoke();
+    EXPECT_TRUE(f.text->displayView->activeSelf());
+}
+
 TEST(YinSiZhengCeView, TheBrandPicksThePathAndTheCountryIsPosted) {
     using Brand = MyADManager::CompanyType;
     for (Brand brand : {Brand::Brumelt, Brand::tarvosen, Brand::dowlinapps}) {

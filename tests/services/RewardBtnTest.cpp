@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/scene/DataInt.h"
 #include "services/rewards/MissRewardView.h"
+#include "services/rewards/MyInterADShow.h"
 #include "services/rewards/RewardBtn.h"
 #include "services/rewards/RewardBtnEvent.h"
 #include "ui/views/ViewItemDisplay.h"
@@ -219,4 +220,26 @@ TEST(RewardBtnFinishTest, LogsTheEvent) {
     EXPECT_TRUE(f.t->LogContains("激励广告完成事件"));
     EXPECT_TRUE(f.t->LogContains("FinishReward"));
     EXPECT_TRUE(f.t->LogContains("k1"));
+}
+
+TEST(MyInterADShow, TheFlagsPickTheInterstitial) {
+    struct Case {
+        bool gg, cb;
+        std::string call;
+    };
+    for (const Case& c : {Case{true, true, "ShowAdmobInterstitial"}, Case{false, true, "ShowChartBoostInterstitial"},
+                          Case{false, false, ""}}) {
+        RewardScene f(ADType::Google);
+        MyInterADShow* show = nullptr;
+        f.t->Build([&] { show = GameObject::Create("Inter")->AddComponent<MyInterADShow>(); });
+        show->IsAutoShowGGInter = c.gg;
+        show->IsAutoShowCBInter = c.cb;
+        f.calls().ClearCalls();
+        show->ShowAD();
+        const size_t gg = f.Count("ShowAdmobInterstitial"), cb = f.Count("ShowChartBoostInterstitial");
+        EXPECT_EQ(gg + cb, c.call.empty() ? 0u : 1u);
+        if (!c.call.empty()) {
+            EXPECT_EQ(f.Count(c.call), 1u);
+        }
+    }
 }
