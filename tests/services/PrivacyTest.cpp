@@ -13,6 +13,7 @@
 #include "services/privacy/PrivacyPolicyView.h"
 #include "services/privacy/YinSiZhengCeView.h"
 #include "services/privacy/YinSiZhengCe_GuoNeiView.h"
+#include "ui/views/ViewItemDisplay.h"
 
 using namespace appstest;
 
@@ -200,7 +201,7 @@ TEST(YinSiZhengCe_GuoNeiView, LandscapeLayoutAndItsOpeners) {
 TEST(YinSiZhengCeView, TheBrandPicksThePathAndTheCountryIsPosted) {
     using Brand = MyADManager::CompanyType;
     for (Brand brand : {Brand::Brumelt, Brand::tarvosen, Brand::dowlinapps}) {
-        AppsFixture f;
+        AppsFixture f("LV1");
         f.AddAds(ADType::HonorHaiWai, [&](MyADManager& m) { m.companyType = brand; });
         YinSiZhengCeView* view = nullptr;
         Text* text = nullptr;
@@ -219,6 +220,17 @@ TEST(YinSiZhengCeView, TheBrandPicksThePathAndTheCountryIsPosted) {
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].Field("country"), "en-US");
         EXPECT_EQ(f.server.RequestsOf("/v1/api/Protocol").size(), 1u);
+        // Closing hides it 0.25 s later and asks for the banner 0.5 s after that.
+        f.calls().ClearCalls();
+        view->Close();
+        f.t->Advance(0.2f);
+        EXPECT_TRUE(view->GetComponent<ViewItemDisplay>()->isShowing());
+        f.t->Advance(0.65f);
+        EXPECT_EQ(f.Count("ShowBanner"), 0u);
+        f.t->Advance(0.3f);  // the canvas's own 0.2 s
+        EXPECT_EQ(f.Count("ShowBanner"), 1u);
+        f.t->Advance(1);
+        EXPECT_FALSE(view->GetComponent<ViewItemDisplay>()->isShowing());
     }
 }
 
