@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "content/BodyCheckScene.h"
+#include "content/PhotoScene.h"
 #include "content/PlaceholderPlace.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SceneParts.h"
+#include "content/StudioScene.h"
 #include "engine/core/Engine.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/io/Texture.h"
@@ -487,11 +489,18 @@ void RegisterPlaceScenes() {
     for (const PlaceLook& look : Places()) {
         const int n = static_cast<int>(look.place) + 1;
         const YeMianName place = look.place;
-        e.RegisterScene("LV" + std::to_string(n), [place] { BuildPlace(place); });
+        if (place == YeMianName::HuaZhuang)
+            e.RegisterScene("LV4", BuildStudioScene);
+        else if (place == YeMianName::ZhaoXiang)
+            e.RegisterScene("LV5", BuildPhotoScene);
+        else
+            e.RegisterScene("LV" + std::to_string(n), [place] { BuildPlace(place); });
     }
     for (int n = 1; n <= 6; ++n) e.RegisterSceneAlias("Lv" + std::to_string(n), "LV" + std::to_string(n));
     RegisterSoundGroups({"lets go", "成功通关", "chuxian", "弹出"});
     RegisterBodyCheckSounds();
+    RegisterStudioSounds();
+    RegisterPhotoSounds();
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 // The sample game road: the map ("Map") with its six place buttons, flow panel, sixteen stories,
-// sunset and level-up badge, the body check "LV1" (BodyCheckScene.h) and the placeholder places
-// "LV2".."LV6" (all also reached as "Lv1".."Lv6"), each placeholder ending by the game's rule through
-// its "Done" button.
+// sunset and level-up badge, and the six places "LV1".."LV6" (also reached as "Lv1".."Lv6"): the body
+// check "LV1" (BodyCheckScene.h), the make-up studio "LV4" (StudioScene.h), the photo studio "LV5"
+// (PhotoScene.h) and three placeholders, each ending by the game's rule through its "Done" button.
 #pragma once
 
 namespace content {

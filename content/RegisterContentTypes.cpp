@@ -2,12 +2,14 @@
 
 #include "content/AppsDemo.h"
 #include "content/ButtonsDemoScreen.h"
+#include "content/ScrollDemoScreen.h"
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
 #include "content/KnobDemo.h"
 #include "content/MicLevelMeter.h"
 #include "content/PaintSaveDemo.h"
 #include "content/PlaceholderPlace.h"
+#include "content/PlayroomDemo.h"
 #include "content/ProgressBarLog.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
@@ -18,7 +20,8 @@ namespace content {
 
 void RegisterTypes() {
     engine::RegisterComponentTypes<AppTilesDemo, ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
-                                   PaintSaveDemo, PlaceholderPlace, ProgressBarLog, SceneAnnouncer, SettingsDemoBurst,
+                                   PaintSaveDemo, PlaceholderPlace, PlayroomDemoFlow, ProgressBarLog, SceneAnnouncer,
+                                   ScrollDemoScreen, SettingsDemoBurst,
                                    SettingsDemoScreen, StepProgressRelay>();
 }
 

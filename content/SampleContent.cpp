@@ -10,8 +10,10 @@
 #include "content/KnobDemo.h"
 #include "content/MicDemo.h"
 #include "content/PaintSave.h"
+#include "content/PlayroomDemo.h"
 #include "content/ProgressScenes.h"
 #include "content/SceneAnnouncer.h"
+#include "content/ScrollDemo.h"
 #include "content/SettingsDemo.h"
 #include "content/WipeDemo.h"
 #include "content/StepsDemo.h"
@@ -241,6 +243,8 @@ void RegisterSampleContent() {
     RegisterMicDemo();
     RegisterPaintSave();
     RegisterButtonsDemo();
+    RegisterPlayroomDemo();
+    RegisterScrollDemo();
     RegisterPlaceScenes();
     RegisterAppsDemo();
 }

@@ -2,9 +2,53 @@
 
 #include "engine/core/Type.h"
 #include "minigames/JianDaoCtrl.h"
+#include "minigames/card/ChengJiDanCtrl.h"
+#include "minigames/cutting/HuaXianCaiJianAnim.h"
+#include "minigames/cutting/HuaXianCaiJianCtrl.h"
+#include "minigames/cutting/HuaXianCaiJianCtrl2.h"
+#include "minigames/kitchen/BeatEggsAnim.h"
+#include "minigames/kitchen/BlenderAnim.h"
+#include "minigames/kitchen/ClockCtrl2.h"
+#include "minigames/kitchen/FlourSieveGame.h"
+#include "minigames/kitchen/GanMianAnim.h"
+#include "minigames/kitchen/GanMianCtrl.h"
+#include "minigames/kitchen/JiaoBanCtrl.h"
+#include "minigames/kitchen/JiaoBanJiAnimWithDragItem.h"
+#include "minigames/kitchen/KnifeAnim.h"
+#include "minigames/kitchen/LinYuShuiZhuAnim.h"
+#include "minigames/kitchen/ShaLaJiangAnim.h"
+#include "minigames/paint/YouQiItem.h"
+#include "minigames/paint/YouQiTongGame.h"
+#include "minigames/screws/BanShouLuoSiAnim.h"
+#include "minigames/screws/BanShouLuoSiAnim2.h"
+#include "minigames/screws/LuoSiAnimBase.h"
+#include "minigames/screws/LuoSiDaoTotalCtrl.h"
+#include "minigames/screws/Lv2ShuGuiLuoSiAnim.h"
+#include "minigames/screws/Lv2ShuGuiLuoSiAnim2.h"
+#include "minigames/taps/DropClickGame.h"
+#include "minigames/taps/DropClickItem.h"
+#include "minigames/taps/UnlockGame.h"
+#include "minigames/tools/ChuiZiAnim.h"
+#include "minigames/tools/NieZiCtrl.h"
+#include "minigames/tools/ZhenCtrl.h"
+#include "minigames/wiring/DianXianGame.h"
+#include "minigames/wiring/JieXianZhuAnim.h"
 
 namespace minigames {
 
-void RegisterTypes() { engine::RegisterComponentTypes<JianDaoCtrl>(); }
+void RegisterTypes() {
+    engine::RegisterComponentTypes<JianDaoCtrl>();
+    // Games: falling items, timing pointer, wiring, paint bucket, the report card.
+    engine::RegisterComponentTypes<DropClickGame, DropClickItem, UnlockGame, DianXianGame, JieXianZhuAnim,
+                                   YouQiTongGame, YouQiItem, ChengJiDanCtrl>();
+    // Tool props, dotted-line cuts and screws.
+    engine::RegisterComponentTypes<ZhenCtrl, NieZiCtrl, ChuiZiAnim, HuaXianCaiJianAnim, HuaXianCaiJianCtrl,
+                                   HuaXianCaiJianCtrl2, LuoSiAnimBase, Lv2ShuGuiLuoSiAnim, Lv2ShuGuiLuoSiAnim2,
+                                   BanShouLuoSiAnim, BanShouLuoSiAnim2, LuoSiDaoTotalCtrl>();
+    // Kitchen props.
+    engine::RegisterComponentTypes<FlourSieveGame, GanMianCtrl, GanMianAnim, BeatEggsAnim, ShaLaJiangAnim,
+                                   JiaoBanCtrl, BlenderAnim, JiaoBanJiAnimWithDragItem, KnifeAnim, LinYuShuiZhuAnim,
+                                   ClockCtrl2>();
+}
 
 }  // namespace minigames

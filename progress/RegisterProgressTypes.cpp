@@ -5,11 +5,24 @@
 #include "progress/bodycheck/Lv1GameManager.h"
 #include "progress/bodycheck/TiZhiBaoGaoAnim.h"
 #include "progress/bodycheck/TiZhiBaoGaoItemAnim.h"
+#include "progress/kitchen/CutOpen.h"
+#include "progress/kitchen/DaoGuTi.h"
+#include "progress/kitchen/DaoGuTi2.h"
+#include "progress/kitchen/DaoGuTiAnim.h"
+#include "progress/kitchen/DaoLiZi.h"
+#include "progress/kitchen/DaoLiZiAnim.h"
+#include "progress/kitchen/DaoYeTi.h"
+#include "progress/kitchen/EatAnim.h"
+#include "progress/kitchen/Lv3_1JiandaoAnim.h"
 #include "progress/map/MapButtonItem.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
 #include "progress/map/MapLiuChengItem.h"
+#include "progress/photo/Lv5BiaoYanCtrl.h"
+#include "progress/photo/Lv5FlashCtrl.h"
+#include "progress/photo/Lv5GameManager.h"
 #include "progress/places/VictoryView.h"
+#include "progress/studio/Lv4GameManager.h"
 #include "progress/places/YeMianTiaoZhuanBtnCtrl.h"
 #include "progress/player/TotalGameManager.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
@@ -28,6 +41,13 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<VictoryView, VictoryViewCtrl, YeMianTiaoZhuanBtnCtrl>();
     // progress/bodycheck/
     engine::RegisterComponentTypes<Lv1GameManager, TiZhiBaoGaoAnim, TiZhiBaoGaoItemAnim, Lv1FenShuAnim>();
+    // progress/kitchen/
+    engine::RegisterComponentTypes<DaoGuTiAnim, DaoLiZiAnim, EatAnim, Lv3_1JiandaoAnim, DaoGuTi, DaoGuTi2, DaoLiZi,
+                                   DaoYeTi, CutOpen>();
+    // progress/photo/
+    engine::RegisterComponentTypes<Lv5GameManager, Lv5FlashCtrl, Lv5BiaoYanCtrl>();
+    // progress/studio/
+    engine::RegisterComponentTypes<Lv4GameManager, Lv4ZhuangBanJiChengCtrl>();
 }
 
 }  // namespace progress

@@ -19,12 +19,20 @@
 #include "services/rewards/MyInterADShow.h"
 #include "services/rewards/RewardBtn.h"
 #include "services/rewards/RewardBtnEvent.h"
+#include "services/screenshots/DisplayWithSS.h"
+#include "services/screenshots/MyScreenShotEventBase.h"
+#include "services/screenshots/MyScreenshotCutter.h"
+#include "services/screenshots/MyValidationCanvas.h"
+#include "services/screenshots/ScreenShotBtn.h"
+#include "services/screenshots/ScreenShotManager.h"
 
 namespace services {
 
 void RegisterTypes() {
     engine::RegisterComponentTypes<ExitWithRecommendedGame, ExitWithRecommendedGame_HonorOverseas, MyADBannerManager,
-                                   MyADManager, MyADSlitLine, LoadingAnim>();
+                                   MyADManager, MyADSlitLine, LoadingAnim, MyScreenShotEventBase, DisplayWithSS,
+                                   MyValidationCanvas, MyScreenshotCutter, ScreenShotManager, ScreenShotManager2,
+                                   ScreenShotBtn, ScreenShotShowBtn, ScreenshotSound>();
     engine::RegisterComponentTypes<Canvas_Start_Honor, Canvas_Start_Honor_overseas, QZInterAD, QZInterADShowAction,
                                    RecommendedGameDisplayItem, RecommendedGameDisplayItem_HonorOverseas>();
     engine::RegisterComponentTypes<PrivacyPolicyView, PrivacyPolicyBtn, YinSiZhengCeView, YinSiViewOpenBtn,

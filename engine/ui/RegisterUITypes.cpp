@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SceneTransition.h"
+#include "engine/ui/ScreenshotManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
@@ -31,7 +32,7 @@ void RegisterUITypes() {
     RegisterComponentTypes<Camera, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, Graphic, Image, RawImage, Text,
                            TypewriterText, Selectable, Button, Slider, Scrollbar, ScrollRect, LayoutGroup,
                            HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SceneTransition, Unmask,
-                           RectMask2D, ContentSizeFitter>();
+                           RectMask2D, ScreenshotManager, ContentSizeFitter>();
 }
 
 }  // namespace engine

@@ -467,6 +467,11 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
          {"MicDemo device: 设备有麦克风:Sample mic", "Microphone recording: Sample mic (44100 Hz, looping)",
           "MicDemo level: 0.50", "MicDemo level: 0", "Microphone ended: Sample mic",
           "Clip playing: Microphone (source on MicPanel)"}},
+        {"PlayroomDemo", "playroom.txt", 18,
+         {"Pointer down Red", "play sound:错误音", "PlayroomDemo: Red connected", "PlayroomDemo: Blue connected",
+          "PlayroomDemo: Green connected", "PlayroomDemo: wiring done", "Pointer down RedPot", "play sound:ok", "Sun",
+          "Pointer down GreenPot", "Door", "PlayroomDemo: painting done", "play sound:dianji", "play sound:小成功",
+          "PlayroomDemo: card finished"}},
         {"PaintSave", "paintsave.txt", 8,
          {"读取失败", "play sound:shua", "PaintSave: brush Blue", "PaintSave: star 1 placed", "PaintSave: frame shown",
           "保存成功", "PaintSave: saved"}},
@@ -475,16 +480,24 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:huanyifu", "Press at 1310,840", "play sound:click_btn", "play sound:小成功", "Press at 610,540",
           "play sound:click_btn", "Press at 1610,890", "Press at 1740,400", "touch", "Press at 1610,290", "touch",
           "Press at 1610,890", "Press at 200,150", "unTouch"}},
-        {"Start", "level1.txt", 118,
+        {"ScrollDemo", "scrolldemo.txt", 9,
+         {"ScrollDemo scene active", "ScrollDemo: page 0", "ScrollDemo: list coasting", "ScrollDemo: list coasting",
+          "左右", "todo: changeItem", "ScrollDemo: wearing bow", "Left", "ScrollDemo: page 1"}},
+        {"Start", "level1.txt", 121,
          {"Scene loaded: Map", "play sound:dianji", "play sound:lets go", "Scene loaded: LV1", "play sound:机械降落",
           "play sound:扫描", "play sound:加油",
-          "Scene loaded: LV5", "ZhaoXiangPlace: done", "Scene loaded: LV2", "JianShenPlace: done",
+          "Scene loaded: LV5", "play sound:拍照", "Screenshot exported:", "Scene loaded: LV2", "JianShenPlace: done",
           "Scene loaded: LV3", "CanTingPlace: done", "play sound:成功通关", "Scene loaded: Map", "play sound:升级",
           "play sound:dianji"}},
         {"LV1", "bodycheck.txt", 16,
          {"LV1 scene active", "Pointer down Heroine", "play sound:机械降落", "play sound:扫描", "play sound:体检分数",
           "play sound:加油", "Press at 960,120", "Press at 960,540"}},
-        {"LV4", "placedone.txt", 5, {"HuaZhuangPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
+        {"LV4", "makeup.txt", 12,
+         {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
+          "play sound:lets go", "Scene loaded: LV5"}},
+        {"LV5", "photo.txt", 9,
+         {"play sound:成功通关", "play sound:拍照", "Screenshot cropped to (361, 151, 1058, 908)",
+          "Screenshot exported:", "play sound:lets go", "Scene loaded: LV5"}},
         {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
         {"StartHonor", "honor.txt", 8,
          {"StartHonor scene active", "Press at 960,390", "Privacy" "\xC2\xA0" "policy", "Press at 710,240",
@@ -660,7 +673,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
         TestEngine t;
         app::GameRunOptions options;
         options.dataFolder = data;
-        options.seconds = 118;
+        options.seconds = 121;
         options.script = ScriptFile("level1.txt");
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         const std::vector<int64_t> frames =
@@ -693,7 +706,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
         "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,"
-        " LV1, LV2, LV3, LV4, LV5, LV6, StartHonor, StartOverseas";
+        " PlayroomDemo, ScrollDemo, LV1, LV2, LV3, LV4, LV5, LV6, StartHonor, StartOverseas";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
