@@ -1,7 +1,9 @@
 #include "app/GameRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScreenCapture.h"
 #include "engine/ui/Screen.h"
+#include "services/apps/ServerSettings.h"
 
 namespace app {
 
@@ -243,6 +246,10 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     engine::Screen::SetOrientation(options.screenHeight > options.screenWidth ? engine::ScreenOrientation::Portrait
                                                                                : engine::ScreenOrientation::LandscapeLeft);
+    ServerSettings::domesticBase = options.domesticServer;
+    ServerSettings::overseasBase = options.overseasServer;
+    const bool paced = options.paceToWallClock || !options.domesticServer.empty() || !options.overseasServer.empty();
+    const auto runStart = std::chrono::steady_clock::now();
     e.LoadSceneNow(options.scene);
     ActionPlayer player(std::move(actions), e.frameCount());
     e.AddSystem(engine::Phase::Platform, &player);
@@ -269,6 +276,8 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
             const AndroidCallIn& c = options.android[nextCall];
             engine::Platform::PostCallIn(kAndroidObject, c.method, c.text);
         }
+        if (paced)
+            std::this_thread::sleep_until(runStart + std::chrono::microseconds((frame + 1) * 1000000 / kFramesPerSecond));
         e.Step(1.0f / kFramesPerSecond);
     }
     e.RemoveSystem(&player);

@@ -42,6 +42,12 @@ struct GameRunOptions {
     // The persistent data folder (preferences and the game's files) for the run; "" keeps the one set
     // before (by default ./appdata/data, or under GAME_APPDATA_DIR). Made when missing.
     std::string dataFolder;
+    // The maker's two servers (scheme, host and port), "" for none: nothing is asked of a server not
+    // given. With either, frames are paced to the wall clock (1/60 s each) so that the exchanges land
+    // in the frames of their real time.
+    std::string domesticServer;
+    std::string overseasServer;
+    bool paceToWallClock = false;
 };
 
 // The one capture device of the run, a fake microphone whose signal the script's "mic" lines set.

@@ -13,6 +13,7 @@
 #include "app/GameRun.h"
 #include "content/SampleContent.h"
 #include "engine/core/Engine.h"
+#include "engine/io/WebRequest.h"
 #include "app/RegisterGameTypes.h"
 
 namespace {
@@ -32,7 +33,8 @@ std::string SceneList() {
 void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: game [--seconds N] [--scene NAME] [--script FILE] [--android FILE] [--shot T FILE]...\n"
-                 "            [--data DIR] [--labels] [--list] [--screen W H] [--help]\n"
+                 "            [--data DIR] [--labels] [--list] [--screen W H] [--domestic-server URL]\n"
+                 "            [--overseas-server URL] [--help]\n"
                  "\n"
                  "Runs the sample content headless in frames of 1/60 s and prints the log on standard error,\n"
                  "one line an entry: \"[<frame> <level>] <text>\", level info, warning or error (frame 0 is the\n"
@@ -53,6 +55,8 @@ void Usage(std::FILE* to) {
                  "  --list          print the names of the scenes, one a line, and exit\n"
                  "  --screen W H    the screen size in pixels, 1 to 4096 each (default 1920 1080); portrait when\n"
                  "                  H > W; script points and captures are on that screen\n"
+                 "  --domestic-server URL, --overseas-server URL\n"
+                 "                  the maker's two servers (see below)\n"
                  "  --help          print this and exit\n"
                  "\n"
                  "A time of T seconds falls on frame round(60 x T): a press at 2 s is made in frame 120 (one\n"
@@ -69,6 +73,10 @@ void Usage(std::FILE* to) {
                  "Blank lines and lines starting with # are skipped. The lines run in time order, lines of\n"
                  "one frame in file order; \"move\" and \"up\" need the pointer held by an earlier \"down\".\n"
                  "The start button sits at 960 290.\n"
+                 "\n"
+                 "The maker's servers: --domestic-server URL and --overseas-server URL (http or https, e.g.\n"
+                 "http://127.0.0.1:8080 from `sample_server 8080`); nothing is asked of a server not given.\n"
+                 "With either, frames are paced to the wall clock.\n"
                  "\n"
                  "Files: preferences (data/PlayerPrefs.sqlite) and the game's files go under ./appdata in the\n"
                  "working folder, or under the folder named by the environment variable GAME_APPDATA_DIR; with\n"
@@ -140,6 +148,12 @@ int main(int argc, char** argv) {
             if (!file) return Fail(std::string("cannot read the Android script ") + path);
             std::string error;
             if (!app::ParseAndroidScript(file, options.android, error)) return Fail(std::string(path) + ": " + error);
+        } else if ((a == "--domestic-server" || a == "--overseas-server") && hasValue) {
+            const std::string url = argv[++i];
+            engine::WebAddress address;
+            if (!engine::Web::ParseAddress(url, address) || (address.scheme != "http" && address.scheme != "https"))
+                return Fail(a + " needs an http or https address");
+            (a == "--domestic-server" ? options.domesticServer : options.overseasServer) = url;
         } else if (a == "--labels") {
             options.labels = true;
         } else if (a == "--shot" && i + 2 < argc) {
@@ -148,7 +162,7 @@ int main(int argc, char** argv) {
             shot.path = argv[++i];
             options.shots.push_back(shot);
         } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--android" || a == "--shot" ||
-                   a == "--screen" || a == "--data") {
+                   a == "--screen" || a == "--data" || a == "--domestic-server" || a == "--overseas-server") {
             return Fail(a + (a == "--shot"     ? " needs a time and a file"
                              : a == "--screen" ? " needs a width and a height"
                                                : " needs a value"));

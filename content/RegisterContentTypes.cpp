@@ -1,5 +1,6 @@
 #include "content/RegisterContentTypes.h"
 
+#include "content/AppsDemo.h"
 #include "content/BurstPicture.h"
 #include "content/ButtonsDemoScreen.h"
 #include "content/ScrollDemoScreen.h"
@@ -21,11 +22,11 @@
 namespace content {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<BurstPicture, ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow,
-                                   MicLevelMeter, PaintSaveDemo, PlaceholderPlace, PlayroomDemoFlow, ProgressBarLog,
-                                   SceneAnnouncer, ScrollDemoScreen, SettingsDemoBurst, SettingsDemoScreen,
-                                   StepProgressRelay, StubCookingStep, SupermarketSampleGift, StationCleanPlaceholder,
-                                   SupermarketSampleLog>();
+    engine::RegisterComponentTypes<AppTilesDemo, BurstPicture, ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck,
+                                   KnobDemoFlow, MicLevelMeter, PaintSaveDemo, PlaceholderPlace, PlayroomDemoFlow,
+                                   ProgressBarLog, SceneAnnouncer, ScrollDemoScreen, SettingsDemoBurst,
+                                   SettingsDemoScreen, StepProgressRelay, StubCookingStep, SupermarketSampleGift,
+                                   StationCleanPlaceholder, SupermarketSampleLog>();
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/AppsDemo.h"
 #include "content/ArrowOrbitTemplates.h"
 #include "content/DotsDemo.h"
 #include "content/ButtonsDemo.h"
@@ -247,6 +248,7 @@ void RegisterSampleContent() {
     RegisterScrollDemo();
     RegisterPlaceScenes();
     RegisterSupermarketScenes();
+    RegisterAppsDemo();
 }
 
 }  // namespace content

@@ -16,7 +16,14 @@
 #include "foundation/tools/MethodExtensionForTransform.h"
 #include "services/MyADBannerManager.h"
 #include "services/MyADEvent.h"
+#include "foundation/timing/MySuperInvoke.h"
 #include "services/ads/LoadingAnim.h"
+#include "services/apps/Canvas_Start_Honor.h"
+#include "services/apps/Canvas_Start_Honor_overseas.h"
+#include "services/apps/QZInterAD.h"
+#include "services/apps/ServerSettings.h"
+#include "services/rewards/MissRewardView.h"
+#include "services/rewards/RewardBtn.h"
 #include "services/bridge/AndroidBridge.h"
 #include "ui/views/WaitView.h"
 
@@ -29,20 +36,28 @@ bool MyADManager::rewardPending_ = false;
 namespace {
 namespace Out = AndroidBridge::Out;
 
-// The scene-name lists and the banner rule of the Honor channels belong to their start canvases,
-// which the game does not hold yet: no canvas is found, so the lists are empty and no banner is
-// allowed on those channels. Calls in that hand texts to the canvases reach none.
-struct StartCanvasRules {
-    std::vector<std::string> sceneNameList_NoBanner;
-    std::vector<std::string> sceneNameList_ShowQZAD;
-};
-const StartCanvasRules* FindStartCanvas(MyADManager::ADType) { return nullptr; }
+// The banner rule and the scene lists of the two Honor channels belong to their start canvases.
+bool CanvasAllowsBanner(MyADManager::ADType channel) {
+    if (channel == MyADManager::ADType::Honor) {
+        Canvas_Start_Honor* c = Canvas_Start_Honor::Instance();
+        return c && c->IsCanShowBanner();
+    }
+    Canvas_Start_Honor_overseas* c = Canvas_Start_Honor_overseas::Instance();
+    return c && c->IsCanShowBanner();
+}
 
-bool Listed(const StartCanvasRules* canvas, const std::vector<std::string> StartCanvasRules::*list,
-            const std::string& scene) {
-    if (!canvas) return false;
-    const auto& names = canvas->*list;
-    return std::find(names.begin(), names.end(), scene) != names.end();
+// Whether the scene is in the canvas's no-banner list (`noBanner`) or its advert list.
+bool Listed(MyADManager::ADType channel, bool noBanner, const std::string& scene) {
+    if (channel == MyADManager::ADType::Honor) {
+        Canvas_Start_Honor* c = Canvas_Start_Honor::Instance();
+        return c && c->IsListed(noBanner ? c->sceneNameList_NoBanner : c->sceneNameList_ShowQZAD, scene);
+    }
+    Canvas_Start_Honor_overseas* c = Canvas_Start_Honor_overseas::Instance();
+    return c && c->IsListed(noBanner ? c->sceneNameList_NoBanner : c->sceneNameList_ShowQZAD, scene);
+}
+
+void ShowInHouseAdvert() {
+    if (QZInterAD* ad = QZInterAD::Find()) ad->Show();
 }
 
 // The default channel parameter of runs without the Android side.
@@ -243,9 +258,7 @@ void MyADManager::Update() {
 void MyADManager::StaticShowBanner() {
     MyADManager* m = Instance.Get();
     if (!m) return;
-    if (m->IsHonorChannel()) {
-        if (!FindStartCanvas(m->aDType)) return;
-    }
+    if (m->IsHonorChannel() && !CanvasAllowsBanner(m->aDType)) return;
     m->ShowBanner();
 }
 
@@ -316,21 +329,21 @@ void MyADManager::OnSceneLoadEnd() {
         StaticShowBanner();
         return;
     }
-    const StartCanvasRules* canvas = FindStartCanvas(m->aDType);
-    const std::string scene = MethodExtensionForTransform::ToLower(engine::SceneManager::GetActiveScene().name);
+    const std::string scene = engine::SceneManager::GetActiveScene().name;
     if (m->HaiWaiInterADShowType != 0) {
-        if (Listed(canvas, &StartCanvasRules::sceneNameList_NoBanner, scene)) return;
+        if (Listed(m->aDType, true, scene)) return;
         bool shown = m->aDType == ADType::Honor ? StaticShowADWhenTimeOver_guoNei() : StaticShowADWhenTimeOver_haiWai();
         if (!shown) StaticShowBanner();
         return;
     }
     // In this mode the banner comes back when the store interstitial or the channel's own advert closes.
-    if (Listed(canvas, &StartCanvasRules::sceneNameList_ShowQZAD, scene)) {
-        // The channel's own advert (in-house interstitial, or recommended-apps panel) shows 0.6 s
-        // later; it is not part of the game yet.
+    if (Listed(m->aDType, false, scene)) {
+        // The channel's own advert 0.6 s later: the in-house interstitial overseas; the domestic
+        // recommended-apps panel is not part of the game yet.
+        if (m->aDType == ADType::HonorHaiWai) MySuperInvoke::Run(0.6f, engine::Action<>::Owned(m, [] { ShowInHouseAdvert(); }));
         return;
     }
-    if (!Listed(canvas, &StartCanvasRules::sceneNameList_NoBanner, scene)) StaticShowAdmobInterstitial();
+    if (!Listed(m->aDType, true, scene)) StaticShowAdmobInterstitial();
 }
 
 // ---------------------------------------------------------------- interstitials
@@ -400,8 +413,7 @@ bool MyADManager::ShowADWhenTimeOver_guoNei() {
 }
 
 bool MyADManager::ShowADWhenTimeOver_haiWai() {
-    // The alternative is the in-house interstitial, not part of the game yet.
-    return Paced([] {});
+    return Paced([] { ShowInHouseAdvert(); });
 }
 
 void MyADManager::ShowAdmobInterstitial() {
@@ -438,7 +450,7 @@ void MyADManager::ShowRewardVideo(engine::Action<> finish, engine::Action<> clos
             return;
         }
     } else if (!RewardIsStandBY) {
-        // The miss view (not part of the game yet) would show here.
+        MissRewardView::Instance()->Show();
         IsRewardReady();
         return;
     }
@@ -457,7 +469,7 @@ void MyADManager::ShowRewardVideo(engine::Action<> finish, engine::Action<> clos
 
 void MyADManager::ViewsHide() {
     WaitViewHide();
-    // The miss view (not part of the game yet) hides here too.
+    MissRewardView::Instance()->HideImmediately();
 }
 
 void MyADManager::RewardFinish(const std::string&) {
@@ -494,7 +506,7 @@ void MyADManager::RewardSuccess(const std::string&) {
     engine::Log::Info("ADS Java触发 RewardSuccess");
     if (RewardIsStandBY) return;
     SetRewardIsStandBY(true);
-    // On Honor the rewarded unlock buttons (not part of the game yet) refresh here.
+    if (aDType == ADType::Honor) RewardBtn::RefreshAll();
 }
 
 void MyADManager::ADInterIsReady(const std::string&) {
@@ -524,30 +536,35 @@ void MyADManager::WaitViewHide() {
 
 void MyADManager::SetHuaWeiPara(const std::string& text) {
     const AndroidBridge::ChannelParameter p = AndroidBridge::ReadChannelParameter(text);
-    if (!p.split) engine::Log::Warning("ADS SetHuaWeiPara: \"" + text + "\" has no \"|\"; the package id stays");
-    // Handed to the overseas and the domestic start canvas, each when it exists (neither is built yet).
+    // The domestic channel sends the package id alone; elsewhere the text is "app code|package id".
+    if (!p.split && aDType != ADType::Honor)
+        engine::Log::Warning("ADS SetHuaWeiPara: \"" + text + "\" has no \"|\"; the package id stays");
+    if (Canvas_Start_Honor_overseas* overseas = Canvas_Start_Honor_overseas::Instance()) overseas->SetPara(text);
+    if (Canvas_Start_Honor* domestic = Canvas_Start_Honor::Instance()) domestic->SetPara(text);
 }
 
 void MyADManager::SetCountry(const std::string& text) {
     engine::Log::Info("ADS Java触发 SetCountry:" + text);
-    // Handed to the overseas start canvas when it exists (not built yet).
+    if (Canvas_Start_Honor_overseas* overseas = Canvas_Start_Honor_overseas::Instance()) overseas->SetCountry(text, true);
 }
 
 void MyADManager::SetAppList(const std::string& text) {
     engine::Log::Info("ADS Java触发 SetAppList" + text);
-    // The ids go to both start canvases when they exist (not built yet).
-    (void)AndroidBridge::ReadAppList(text);
+    if (Canvas_Start_Honor_overseas* overseas = Canvas_Start_Honor_overseas::Instance()) overseas->SetAppList(text);
+    if (Canvas_Start_Honor* domestic = Canvas_Start_Honor::Instance()) domestic->SetAppList(text);
 }
 
 // ---------------------------------------------------------------- other requests
 
 void MyADManager::ShowNewGame(const std::string& link) {
     engine::Log::Info("ADS ShowNewGame");
+    if (!ServerSettings::CheckLink(link)) return;
     AndroidBridge::Call(Out::OnApp, link);
 }
 
 void MyADManager::DownloadNewGame(const std::string& link) {
     engine::Log::Info("ADS DownloadNewGame");
+    if (!ServerSettings::CheckLink(link)) return;
     AndroidBridge::Call(Out::OnDownApp, link);
 }
 

@@ -7,6 +7,18 @@
 #include "services/MyADManager.h"
 #include "services/MyADSlitLine.h"
 #include "services/ads/LoadingAnim.h"
+#include "services/apps/Canvas_Start_Honor.h"
+#include "services/apps/Canvas_Start_Honor_overseas.h"
+#include "services/apps/QZInterAD.h"
+#include "services/apps/RecommendedGameDisplayItem.h"
+#include "services/apps/RecommendedGameDisplayItem_HonorOverseas.h"
+#include "services/privacy/PrivacyPolicyView.h"
+#include "services/privacy/YinSiZhengCeView.h"
+#include "services/privacy/YinSiZhengCe_GuoNeiView.h"
+#include "services/rewards/MissRewardView.h"
+#include "services/rewards/MyInterADShow.h"
+#include "services/rewards/RewardBtn.h"
+#include "services/rewards/RewardBtnEvent.h"
 #include "services/screenshots/DisplayWithSS.h"
 #include "services/screenshots/MyScreenShotEventBase.h"
 #include "services/screenshots/MyScreenshotCutter.h"
@@ -21,6 +33,11 @@ void RegisterTypes() {
                                    MyADManager, MyADSlitLine, LoadingAnim, MyScreenShotEventBase, DisplayWithSS,
                                    MyValidationCanvas, MyScreenshotCutter, ScreenShotManager, ScreenShotManager2,
                                    ScreenShotBtn, ScreenShotShowBtn, ScreenshotSound>();
+    engine::RegisterComponentTypes<Canvas_Start_Honor, Canvas_Start_Honor_overseas, QZInterAD, QZInterADShowAction,
+                                   RecommendedGameDisplayItem, RecommendedGameDisplayItem_HonorOverseas>();
+    engine::RegisterComponentTypes<PrivacyPolicyView, PrivacyPolicyBtn, YinSiZhengCeView, YinSiViewOpenBtn,
+                                   YinSiZhengCe_GuoNeiView>();
+    engine::RegisterComponentTypes<MissRewardView, MyInterADShow, RewardBtn, RewardBtnFinishTest>();
 }
 
 }  // namespace services

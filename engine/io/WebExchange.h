@@ -34,12 +34,17 @@ struct WebExchange {
     std::string postBody;
     bool picture = false;
     WebSettings settings;
+    WebFields headers;
+    int maxPictureSide = 0;
+    WebAddressRule addressRule;  // the narrowing rule, checked at every redirect hop
 
     CURL* easy = nullptr;
     std::string body;
     long long declaredLength = -1;  // Content-Length of the answer being received; -1 when none
     bool tooLarge = false;
     bool outOfMemory = false;
+    std::string refusedAddress;  // a redirect hop the address rule refused
+    void* headerList = nullptr;  // curl_slist*
     std::string setupError;    // why Setup failed
     char errorText[256] = {};  // CURL_ERROR_SIZE
 
@@ -56,5 +61,7 @@ private:
 };
 
 void EnsureCurlGlobal();
+// The engine's address rule (http or https, parsed) and then `narrow` when set.
+bool AddressAllowed(const std::string& url, const WebAddressRule& narrow);
 
 }  // namespace engine::detail

@@ -1,5 +1,8 @@
 #include "engine/io/WebRequest.h"
 
+#include <curl/curl.h>
+
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -93,10 +96,63 @@ std::shared_ptr<WebRequest> Web::GetTexture(std::string url, WebCallback onDone)
     return Service().Start(WebRequest::Kind::Picture, std::move(url), {}, std::move(onDone));
 }
 
+std::shared_ptr<WebRequest> Web::Get(std::string url, const WebOptions& options, WebCallback onDone) {
+    return Service().Start(WebRequest::Kind::Get, std::move(url), {}, std::move(onDone), &options);
+}
+
+std::shared_ptr<WebRequest> Web::PostForm(std::string url, const WebFields& fields, const WebOptions& options,
+                                          WebCallback onDone) {
+    return Service().Start(WebRequest::Kind::Post, std::move(url), EncodeFields(fields), std::move(onDone), &options);
+}
+
+std::shared_ptr<WebRequest> Web::Post(std::string url, std::string body, const WebOptions& options, WebCallback onDone) {
+    return Service().Start(WebRequest::Kind::Post, std::move(url), std::move(body), std::move(onDone), &options);
+}
+
+std::shared_ptr<WebRequest> Web::GetTexture(std::string url, const WebOptions& options, WebCallback onDone) {
+    return Service().Start(WebRequest::Kind::Picture, std::move(url), {}, std::move(onDone), &options);
+}
+
+bool Web::ParseAddress(const std::string& url, WebAddress& out) {
+    detail::EnsureCurlGlobal();
+    CURLU* u = curl_url();
+    if (!u) return false;
+    bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
+    auto part = [&](CURLUPart which, std::string& into) {
+        char* text = nullptr;
+        if (curl_url_get(u, which, &text, 0) == CURLUE_OK && text) into = text;
+        curl_free(text);
+    };
+    if (ok) {
+        out = WebAddress{};
+        out.url = url;
+        part(CURLUPART_SCHEME, out.scheme);
+        for (char& c : out.scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        part(CURLUPART_HOST, out.host);
+        std::string port;
+        part(CURLUPART_PORT, port);
+        out.port = port.empty() ? 0 : std::strtol(port.c_str(), nullptr, 10);
+    }
+    curl_url_cleanup(u);
+    return ok;
+}
+
+bool Web::IsAddressAllowed(const std::string& url) { return detail::AddressAllowed(url, Service().addressRule); }
+
+void Web::SetAddressRule(WebAddressRule rule) { Service().addressRule = std::move(rule); }
+
 WebResponse Web::GetBlocking(const std::string& url) {
+    if (!IsAddressAllowed(url)) {
+        Log::Warning("Address refused: " + url);
+        WebResponse r;
+        r.result = WebResult::ConnectionError;
+        r.error = "Address refused: " + url;
+        return r;
+    }
     detail::WebExchange ex;
     ex.url = url;
     ex.settings = settings();
+    ex.addressRule = Service().addressRule;
     detail::WebOutcome out = ex.Run();
     WebResponse r;
     r.result = out.result;

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,27 @@ struct WebSettings {
     size_t maxBodyBytes = 64u * 1024u * 1024u;  // a longer answer is refused (a longer declared one at once)
     int maxRedirects = 5;
 };
+
+// What one request may take beyond the engine's settings: its own time-out and limits, extra
+// headers. Unset values (below 0, 0, empty) leave the engine's settings.
+struct WebOptions {
+    float timeout = -1;       // seconds for the whole exchange
+    size_t maxBodyBytes = 0;  // a longer answer is refused
+    int maxPictureSide = 0;   // a downloaded picture wider or taller than this is refused
+    WebFields headers;        // added in order ("Content-Type" among them replaces the default)
+};
+
+// An address as parsed: the scheme in lower case, the host, the port (0 when none is written).
+struct WebAddress {
+    std::string url;
+    std::string scheme;
+    std::string host;
+    long port = 0;
+};
+// Says whether an address may be fetched. The engine's rule (http and https only) always applies
+// first; a rule set with Web::SetAddressRule can only narrow it. Runs on the web worker thread for
+// redirect hops, so it must not touch engine state.
+using WebAddressRule = std::function<bool(const WebAddress&)>;
 
 class WebRequest {
 public:
@@ -114,6 +136,22 @@ struct Web {
     // GET of a PNG picture, decoded into texture(); an answer that is not a PNG ends with
     // WebResult::DataProcessingError.
     static std::shared_ptr<WebRequest> GetTexture(std::string url, WebCallback onDone = {});
+    // The same with options of this request alone.
+    static std::shared_ptr<WebRequest> Get(std::string url, const WebOptions& options, WebCallback onDone = {});
+    static std::shared_ptr<WebRequest> PostForm(std::string url, const WebFields& fields, const WebOptions& options,
+                                                WebCallback onDone = {});
+    // POST of a body as it is ("application/x-www-form-urlencoded" unless the options name another type).
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body, const WebOptions& options,
+                                            WebCallback onDone = {});
+    static std::shared_ptr<WebRequest> GetTexture(std::string url, const WebOptions& options, WebCallback onDone = {});
+
+    // Addresses: every request's address and every redirect hop is parsed and checked. One refused
+    // logs "Address refused: <url>" (a warning) and ends its request as a ConnectionError with that
+    // text, before anything is sent to it.
+    static bool ParseAddress(const std::string& url, WebAddress& out);
+    static bool IsAddressAllowed(const std::string& url);
+    // Narrows the address rule of this engine (tests); an empty rule goes back to the engine's own.
+    static void SetAddressRule(WebAddressRule rule);
 
     // GET on the calling thread; returns when the exchange is over (bounded by the time-outs).
     static WebResponse GetBlocking(const std::string& url);

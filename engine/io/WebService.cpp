@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/io/Png.h"
 #include "engine/io/WebExchange.h"
 
@@ -40,6 +41,23 @@ bool StartsWithNoCase(std::string_view text, std::string_view head) {
     return true;
 }
 
+// The address a Location header names, resolved against the address being fetched.
+std::string ResolveAgainst(WebExchange* ex, const std::string& target) {
+    char* current = nullptr;
+    curl_easy_getinfo(ex->easy, CURLINFO_EFFECTIVE_URL, &current);
+    CURLU* u = curl_url();
+    if (!u) return target;
+    std::string out = target;
+    if (current && curl_url_set(u, CURLUPART_URL, current, 0) == CURLUE_OK &&
+        curl_url_set(u, CURLUPART_URL, target.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+        char* full = nullptr;
+        if (curl_url_get(u, CURLUPART_URL, &full, 0) == CURLUE_OK && full) out = full;
+        curl_free(full);
+    }
+    curl_url_cleanup(u);
+    return out;
+}
+
 // Header lines of each answer (an interim or redirect answer comes first, with its own headers).
 // At the end of an answer's headers a declared body over the limit ends the transfer before any
 // of the body is read, and a declared body within it is reserved at once, so the body never grows
@@ -50,6 +68,22 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     std::string_view line(data, n);
     if (StartsWithNoCase(line, "http/")) {
         ex->declaredLength = -1;
+        return n;
+    }
+    if (StartsWithNoCase(line, "location:") && ex->settings.maxRedirects > 0) {
+        // Each hop is checked before it is followed: the address it names, resolved against the
+        // address of this answer, must pass the address rule.
+        long code = 0;
+        curl_easy_getinfo(ex->easy, CURLINFO_RESPONSE_CODE, &code);
+        if (code / 100 != 3) return n;
+        std::string_view target = line.substr(9);
+        while (!target.empty() && (target.front() == ' ' || target.front() == '\t')) target.remove_prefix(1);
+        while (!target.empty() && (target.back() == '\r' || target.back() == '\n' || target.back() == ' ')) target.remove_suffix(1);
+        const std::string next = ResolveAgainst(ex, std::string(target));
+        if (!AddressAllowed(next, ex->addressRule)) {
+            ex->refusedAddress = next;
+            return 0;  // ends the transfer with a write error
+        }
         return n;
     }
     if (StartsWithNoCase(line, "content-length:")) {
@@ -109,6 +143,20 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 
 WebExchange::~WebExchange() {
     if (easy) curl_easy_cleanup(easy);
+    if (headerList) curl_slist_free_all(static_cast<curl_slist*>(headerList));
+}
+
+bool AddressAllowed(const std::string& url, const WebAddressRule& narrow) {
+    WebAddress address;
+    if (!Web::ParseAddress(url, address)) return false;
+    if (address.scheme != "http" && address.scheme != "https") return false;
+    if (address.host.empty()) return false;
+    if (!narrow) return true;
+    try {
+        return narrow(address);
+    } catch (...) {
+        return false;  // a rule that fails refuses
+    }
 }
 
 bool WebExchange::Setup() {
@@ -145,6 +193,21 @@ bool WebExchange::Setup() {
     set(CURLOPT_WRITEFUNCTION, "WRITEFUNCTION", &WriteBody);
     set(CURLOPT_WRITEDATA, "WRITEDATA", static_cast<void*>(this));
     set(CURLOPT_PRIVATE, "PRIVATE", static_cast<void*>(this));
+    if (!headers.empty()) {
+        curl_slist* list = static_cast<curl_slist*>(headerList);
+        for (const auto& [name, value] : headers) {
+            const std::string line = name + ": " + value;
+            curl_slist* grown = curl_slist_append(list, line.c_str());
+            if (!grown) {
+                failed = CURLE_OUT_OF_MEMORY;
+                failedOption = "HTTPHEADER";
+                break;
+            }
+            list = grown;
+        }
+        headerList = list;
+        set(CURLOPT_HTTPHEADER, "HTTPHEADER", list);
+    }
     if (post) {
         set(CURLOPT_POST, "POST", 1L);
         set(CURLOPT_POSTFIELDS, "POSTFIELDS", postBody.c_str());
@@ -178,6 +241,12 @@ WebOutcome WebExchange::Outcome(int curlCode) {
     out.responseCode = code;
     const auto result = static_cast<CURLcode>(curlCode);
     if (result != CURLE_OK) {
+        if (!refusedAddress.empty()) {
+            std::string().swap(body);
+            out.result = WebResult::ConnectionError;
+            out.error = "Address refused: " + refusedAddress;
+            return out;
+        }
         if (tooLarge) {
             std::string().swap(body);
             out.result = WebResult::DataProcessingError;
@@ -209,6 +278,12 @@ WebOutcome WebExchange::Outcome(int curlCode) {
         if (!png.ok()) {
             out.result = WebResult::DataProcessingError;
             out.error = "not a picture: " + png.error;
+            return out;
+        }
+        if (maxPictureSide > 0 && (png.texture->width() > maxPictureSide || png.texture->height() > maxPictureSide)) {
+            out.result = WebResult::DataProcessingError;
+            out.error = "not a picture: larger than " + std::to_string(maxPictureSide) + " pixels a side (" +
+                        std::to_string(png.texture->width()) + "x" + std::to_string(png.texture->height()) + ")";
             return out;
         }
         png.texture->name = url;
@@ -268,7 +343,7 @@ WebService::~WebService() {
 }
 
 std::shared_ptr<WebRequest> WebService::Start(WebRequest::Kind kind, std::string url, std::string postBody,
-                                              WebCallback onDone) {
+                                              WebCallback onDone, const WebOptions* options) {
     std::shared_ptr<WebRequest> request(new WebRequest());
     request->id_ = NextRequestId();
     request->kind_ = kind;
@@ -276,6 +351,14 @@ std::shared_ptr<WebRequest> WebService::Start(WebRequest::Kind kind, std::string
     request->service_ = this;
     request->serviceAlive_ = alive_;
 
+    if (!detail::AddressAllowed(url, addressRule)) {
+        // Nothing is sent: the request ends with the refusal in the next frame.
+        Log::Warning("Address refused: " + url);
+        request->result_ = WebResult::ConnectionError;
+        request->error_ = "Address refused: " + url;
+        startFailures_.push_back(Running{request, std::move(onDone)});
+        return request;
+    }
     try {
         auto ex = std::make_unique<detail::WebExchange>();
         ex->id = request->id_;
@@ -284,6 +367,13 @@ std::shared_ptr<WebRequest> WebService::Start(WebRequest::Kind kind, std::string
         ex->postBody = std::move(postBody);
         ex->picture = kind == WebRequest::Kind::Picture;
         ex->settings = settings;
+        ex->addressRule = addressRule;
+        if (options) {
+            if (options->timeout >= 0 && std::isfinite(options->timeout)) ex->settings.timeout = options->timeout;
+            if (options->maxBodyBytes > 0) ex->settings.maxBodyBytes = options->maxBodyBytes;
+            ex->maxPictureSide = options->maxPictureSide;
+            ex->headers = options->headers;
+        }
 
         EnsureWorker();
         running_.emplace(request->id_, Running{request, onDone});
@@ -425,6 +515,7 @@ void WebService::Tick(Phase) {
         q.text_ = std::move(out.text);
         q.texture_ = std::move(out.texture);
         q.service_ = nullptr;
+        if (q.error_.starts_with("Address refused: ")) Log::Warning(q.error_);
         if (r.onDone) Engine::Guard("web request callback", [&] { r.onDone(q); });
     }
 }

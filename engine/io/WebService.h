@@ -28,8 +28,10 @@ public:
     void Tick(Phase phase) override;
 
     WebSettings settings;
+    WebAddressRule addressRule;  // narrows the engine's address rule when set
 
-    std::shared_ptr<WebRequest> Start(WebRequest::Kind kind, std::string url, std::string postBody, WebCallback onDone);
+    std::shared_ptr<WebRequest> Start(WebRequest::Kind kind, std::string url, std::string postBody, WebCallback onDone,
+                                      const WebOptions* options = nullptr);
     size_t RunningCount() const { return running_.size(); }
 
 private:

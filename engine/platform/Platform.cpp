@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include <chrono>
+#include <ctime>
 #include <exception>
 
 #include "engine/core/GameObject.h"
@@ -107,6 +109,50 @@ std::string Platform::ApplicationIdentifier() {
     std::string id;
     detail::PlatformGuard("ApplicationIdentifier", [&] { id = b.ApplicationIdentifier(); });
     return id;
+}
+
+LocalDateTime Platform::LocalNow() {
+    LocalDateTime now;
+    PlatformBackend& b = Backend();
+    if (!detail::PlatformGuard("LocalNow", [&] { now = b.LocalNow(); })) now = LocalDateTime::Now();
+    return now;
+}
+
+namespace {
+// Days from 1 January 1900 to the date (proleptic Gregorian calendar).
+long long DaysSince1900(int y, int m, int d) {
+    // Days from the civil epoch 0000-03-01, shifted so that 1900-01-01 is day 0.
+    auto days = [](long long year, long long month, long long day) {
+        year -= month <= 2;
+        const long long era = (year >= 0 ? year : year - 399) / 400;
+        const long long yoe = year - era * 400;
+        const long long doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+        const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+        return era * 146097 + doe;
+    };
+    return days(y, m, d) - days(1900, 1, 1);
+}
+}  // namespace
+
+double LocalDateTime::MillisecondsSince1900() const {
+    const double wholeDays = static_cast<double>(DaysSince1900(year, month, day));
+    return wholeDays * 86400000.0 + (hour * 3600.0 + minute * 60.0) * 1000.0 + second * 1000.0;
+}
+
+LocalDateTime LocalDateTime::Now() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t whole = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&whole, &local);
+    const auto sinceWhole = now - std::chrono::system_clock::from_time_t(whole);
+    LocalDateTime t;
+    t.year = local.tm_year + 1900;
+    t.month = local.tm_mon + 1;
+    t.day = local.tm_mday;
+    t.hour = local.tm_hour;
+    t.minute = local.tm_min;
+    t.second = local.tm_sec + std::chrono::duration<double>(sinceWhole).count();
+    return t;
 }
 
 std::string Platform::SystemLanguage() {

@@ -90,6 +90,8 @@ struct Platform {
     static void Quit();
     static std::string ApplicationIdentifier();
     static std::string SystemLanguage();
+    // The device's local date and time (the backend's; scripted by the recording one).
+    static LocalDateTime LocalNow();
 };
 
 }  // namespace engine

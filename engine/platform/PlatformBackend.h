@@ -4,10 +4,26 @@
 // recording backend (RecordingPlatformBackend.h); the Android one lives outside this program.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+// A calendar date and time of day in the device's local time zone.
+struct LocalDateTime {
+    int year = 1900;
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+    int hour = 0;
+    int minute = 0;
+    double second = 0;  // with its fraction
+
+    // Milliseconds from 1 January 1900 00:00 to this time, both local (the proleptic Gregorian calendar).
+    double MillisecondsSince1900() const;
+    // The system clock read in the local time zone.
+    static LocalDateTime Now();
+};
 
 class PlatformBackend {
 public:
@@ -32,6 +48,8 @@ public:
     virtual std::string ApplicationIdentifier() = 0;
     // The name of the device's language, in the engine's naming ("English", "ChineseSimplified", ...).
     virtual std::string SystemLanguage() = 0;
+    // The local date and time now; by default the system clock.
+    virtual LocalDateTime LocalNow() { return LocalDateTime::Now(); }
 };
 
 }  // namespace engine

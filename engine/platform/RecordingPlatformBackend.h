@@ -32,6 +32,8 @@ public:
     void Quit() override;
     std::string ApplicationIdentifier() override;
     std::string SystemLanguage() override;
+    // The scripted time when one is set (not recorded as a call), else the system clock.
+    LocalDateTime LocalNow() override { return localTime_ ? *localTime_ : LocalDateTime::Now(); }
 
     // ---- what was asked ----
     const std::vector<PlatformCall>& calls() const { return calls_; }
@@ -47,6 +49,7 @@ public:
     void SetBoolResult(const std::string& method, bool value) { bools_[method] = value; }
     void SetApplicationIdentifier(std::string id) { identifier_ = std::move(id); }
     void SetSystemLanguage(std::string language) { language_ = std::move(language); }
+    void SetLocalTime(std::optional<LocalDateTime> time) { localTime_ = time; }
 
 private:
     void Record(PlatformCall::Kind kind, const std::string& className, const std::string& method,
@@ -58,6 +61,7 @@ private:
     std::string identifier_ = "com.example.game";
     std::string language_ = "English";
     bool quitRequested_ = false;
+    std::optional<LocalDateTime> localTime_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -32,7 +33,7 @@ void RegisterUITypes() {
     RegisterComponentTypes<Camera, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, Graphic, Image, RawImage, Text,
                            TypewriterText, Selectable, Button, Slider, Scrollbar, ScrollRect, LayoutGroup,
                            HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SceneTransition, Unmask, Outline,
-                           RectMask2D, ScreenshotManager>();
+                           RectMask2D, ScreenshotManager, ContentSizeFitter>();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <string_view>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/GlyphRaster.h"
 #include "engine/ui/UIPaint.h"
@@ -43,10 +45,50 @@ std::string Text::Prefix(const std::string& s, int count) {
     return s;
 }
 
+int Text::WrapWidth() const {
+    if (!wrap_ || fontSize_ <= 0) return 0;
+    RectTransform* rt = rectTransform();
+    if (!rt) return 0;
+    const int fits = static_cast<int>(rt->rect().width / (fontSize_ * 0.5f) + 1e-4f);
+    return fits < 1 ? 1 : fits;
+}
+
+template <class F>
+void Text::ForEachDrawnLine(F f) const {
+    const int limit = WrapWidth();
+    ForEachLine(text_, [&](size_t a, size_t b) {
+        if (limit == 0) {
+            f(std::string_view(text_).substr(a, b - a));
+            return;
+        }
+        // One pass over the line: a break falls after the last space that fits, else at the limit.
+        size_t start = a;
+        while (true) {
+            int count = 0;
+            size_t i = start, lastSpaceEnd = std::string::npos;
+            while (i < b) {
+                size_t next = i + 1;
+                while (next < b && IsContinuation(static_cast<unsigned char>(text_[next]))) ++next;
+                if (count == limit) break;
+                ++count;
+                if (text_[i] == ' ') lastSpaceEnd = next;
+                i = next;
+            }
+            if (i >= b) {
+                f(std::string_view(text_).substr(start, b - start));
+                return;
+            }
+            const size_t end = lastSpaceEnd != std::string::npos && lastSpaceEnd > start ? lastSpaceEnd : i;
+            f(std::string_view(text_).substr(start, end - start));
+            start = end;
+        }
+    });
+}
+
 float Text::preferredWidth() const {
     int longest = 0;
-    ForEachLine(text_, [&](size_t a, size_t b) {
-        int n = CharacterCount(text_.substr(a, b - a));
+    ForEachDrawnLine([&](std::string_view l) {
+        int n = CharacterCount(std::string(l));
         if (n > longest) longest = n;
     });
     return fontSize_ * 0.5f * longest;
@@ -55,7 +97,7 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
     if (text_.empty()) return 0;
     int lines = 0;
-    ForEachLine(text_, [&](size_t, size_t) { ++lines; });
+    ForEachDrawnLine([&](std::string_view) { ++lines; });
     return static_cast<float>(fontSize_ * lines);
 }
 
@@ -69,8 +111,8 @@ void Text::Paint(UIPaintContext& ctx, float alpha) const {
     Color c = color_;
     c.a *= alpha;
     int line = 0;
-    ForEachLine(text_, [&](size_t a, size_t b) {
-        std::string l = text_.substr(a, b - a);
+    ForEachDrawnLine([&](std::string_view view) {
+        std::string l(view);
         float x = r.xMin() + (r.width - cell * CharacterCount(l)) * fx;
         float yTop = top - lineH * line;
         for (size_t i = 0; i < l.size(); ++i) {

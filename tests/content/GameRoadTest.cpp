@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/AndroidScript.h"
+#include "app/server/SampleServer.h"
 #include "app/GameRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -427,6 +428,8 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         const char* script;
         float seconds;
         std::vector<std::string> lines;  // in this order
+        const char* android = nullptr;  // the Android side's script, if any
+        bool domestic = false, overseas = false;  // the sample server plays that server
     };
     const std::vector<Row> rows = {
         {"Start", "starttomap.txt", 14,
@@ -512,7 +515,23 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"调料", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
         {"糖果架", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
         {"电子产品", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
+        {"StartHonor", "honor.txt", 8,
+         {"StartHonor scene active", "Press at 960,390", "Privacy" "\xC2\xA0" "policy", "Press at 710,240",
+          "Android: UMengStart", "Android: showOpen", "Android: GetPara", "Android: GetAppList",
+          "Canvas_Start_Honor DataGetFinish", "AppTiles: 3 tiles filled", "AppTiles: icon 1 shown",
+          "AppTiles: icon 2 shown", "AppTiles: icon 3 shown", "Press at 560,690",
+          "Android: onDownApp market://details?id=com.vexta.cake"},
+         "honor-android.txt", true, false},
+        {"StartOverseas", "overseas.txt", 8,
+         {"Android: GetPara", "ADS Java触发 SetCountry:US", "checkCode request.responseCode200",
+          "ADS GetAppList ShowItem", "AppTiles: 3 tiles filled", "Kesvo插页广告 准备完成", "Android: HideBanner",
+          "AppTiles: icon 3 shown", "Press at 1560,840", "Android: ShowBanner", "Press at 960,290",
+          "Android: ShowRewardVideo", "激励广告完成事件", "StartOverseas_Canvas__DressItem", "Press at 560,690",
+          "Android: onDownApp com.vexta.cake", "MoreClick request.responseCode200"},
+         "overseas-android.txt", false, true},
     };
+    SampleServer server(std::string(GAME_SOURCE_DIR) + "/content/servers");
+    ASSERT_TRUE(server.Start());
     std::set<std::string> loaded;
     std::vector<std::string> scenes;
     for (const Row& r : rows) {
@@ -524,6 +543,9 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         options.scene = r.scene;
         options.seconds = r.seconds;
         options.script = ScriptFile(r.script);
+        if (r.android) options.android = AndroidScriptFile(r.android);
+        if (r.domestic) options.domesticServer = server.base();
+        if (r.overseas) options.overseasServer = server.base();
         EXPECT_EQ(app::RunGame(t.engine(), options), 0) << r.script;
         std::vector<std::string> expected = {"Scene loaded: " + std::string(r.scene)};
         expected.insert(expected.end(), r.lines.begin(), r.lines.end());
@@ -536,6 +558,39 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         scenes = app::SceneNames(t.engine());
     }
     for (const std::string& scene : scenes) EXPECT_TRUE(loaded.count(scene)) << scene << " is played by no script";
+}
+
+// The store start scenes against the sample server: consent is asked once (a second StartHonor run
+// on the same data goes straight on), and nothing but the policy text is asked before it.
+TEST_F(GameRoad, StartHonorAsksConsentOnceAndNothingGoesOutBeforeIt) {
+    SampleServer server(std::string(GAME_SOURCE_DIR) + "/content/servers");
+    ASSERT_TRUE(server.Start());
+    const std::string data = (folder / "honor-data").string();
+    for (int run = 0; run < 2; ++run) {
+        TestEngine t;
+        app::GameRunOptions options;
+        options.dataFolder = data;
+        options.scene = "StartHonor";
+        options.seconds = run == 0 ? 3.5f : 1;
+        options.script = Script(run == 0 ? "1.0 960 390\n2.5 1480 840\n3.0 710 240\n" : "");
+        options.domesticServer = server.base();
+        server.ClearRequests();
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+        if (run == 0) {
+            // Before "Accept" at 3 s: the policy text only, no start-up call.
+            const int64_t accepted = FirstFrame("Press at 710,240");
+            ASSERT_GT(accepted, 0);
+            for (const char* call : {"Android: UMengStart", "Android: showOpen", "Android: GetPara", "Android: GetAppList"})
+                EXPECT_GE(FirstFrame(call), accepted) << call;
+            ASSERT_EQ(server.Requests().size(), 1u);
+            EXPECT_EQ(server.Requests()[0].path, "/port/api/protocal");
+            EXPECT_EQ(PlayerPrefs::GetInt("Privacy consent", 0), 1);
+        } else {
+            EXPECT_TRUE(t.LogContains("Android: UMengStart"));
+            EXPECT_LE(FirstFrame("Android: UMengStart"), 2);
+            EXPECT_TRUE(server.Requests().empty());
+        }
+    }
 }
 
 TEST_F(GameRoad, MicLinesTakeAnAmplitudeFrom0To1) {
@@ -668,7 +723,7 @@ TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
         "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,"
         " PlayroomDemo, ScrollDemo, LV1, LV2, LV3, LV4, LV5, LV6, 超市, 收银台, 饮料冰箱, 水果, 蔬菜, 称重, 调料, 日用品, 冰柜,"
-        " 糖果架, 小商品, 电子产品, 仓库, 装扮";
+        " 糖果架, 小商品, 电子产品, 仓库, 装扮, StartHonor, StartOverseas";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;

@@ -19,6 +19,7 @@
 
 #include "AllocationProbe.h"
 #include "TestPictures.h"
+#include "engine/core/Log.h"
 #include "engine/io/Png.h"
 #include "engine/io/WebRequest.h"
 #include "engine/testing/TestEngine.h"
@@ -128,6 +129,27 @@ public:
             res.set_content("this is not a picture", "image/png");
         });
         server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/hostname");
+        });
+        server_.Get("/to-localhost", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://localhost:" + std::to_string(port_) + "/hello");
+        });
+        server_.Get("/headers", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-One"), "text/plain");
+        });
+        server_.Post("/headers", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + "|" + req.get_header_value("X-One") + "|" + req.body,
+                            "text/plain");
+        });
+        server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            res.set_content("late", "text/plain");
+        });
+        server_.Get("/wide.png", [](const httplib::Request&, httplib::Response& res) {
+            auto png = Png::Encode(Texture2D(40, 2, {1, 2, 3, 255})).bytes;
+            res.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
@@ -333,6 +355,71 @@ TEST_F(Web_, RefusedConnectionsAndOtherProtocolsFailFast) {
         EXPECT_EQ(r->text(), "") << r->url();
         EXPECT_FALSE(r->error().empty());
     }
+}
+
+// Options of one request: its own time-out, body and picture limits and headers; the engine's
+// settings stay for the others.
+TEST_F(Web_, OptionsOfOneRequestApplyToItAlone) {
+    WebOptions quick;
+    quick.timeout = 0.3f;
+    auto slow = Web::Get(server->Url("/slow"), quick);
+    auto patient = Web::Get(server->Url("/slow"));
+    WebOptions small;
+    small.maxBodyBytes = 5;
+    auto cut = Web::Get(server->Url("/hello"), small);
+    WebOptions narrow;
+    narrow.maxPictureSide = 32;
+    auto wide = Web::GetTexture(server->Url("/wide.png"), narrow);
+    auto wideDefault = Web::GetTexture(server->Url("/wide.png"));
+    WebOptions headed;
+    headed.headers = {{"Content-Type", "text/html;charset=UTF-8"}, {"X-One", "1"}};
+    auto get = Web::Get(server->Url("/headers"), headed);
+    auto post = Web::Post(server->Url("/headers"), "raw body", headed);
+    for (auto& r : {slow, patient, cut, wide, wideDefault, get, post}) ASSERT_TRUE(Finish(r)) << r->url();
+    EXPECT_EQ(slow->result(), WebResult::ConnectionError);
+    EXPECT_EQ(patient->text(), "late");
+    EXPECT_EQ(cut->result(), WebResult::DataProcessingError);
+    EXPECT_EQ(wide->result(), WebResult::DataProcessingError);
+    EXPECT_EQ(wide->texture(), nullptr);
+    ASSERT_TRUE(wideDefault->succeeded());
+    EXPECT_EQ(get->text(), "text/html;charset=UTF-8|1");
+    EXPECT_EQ(post->text(), "text/html;charset=UTF-8|1|raw body");
+}
+
+// An address is parsed, never tested by its text: only http and https with a host are fetched, at
+// the start and at every redirect hop; a refused one is logged and nothing is sent.
+TEST_F(Web_, AddressesOutsideTheRuleAreRefusedAtTheStartAndAtEveryHop) {
+    Log::Clear();
+    const std::vector<std::string> refused = {"file:///etc/passwd", "ftp://h/x", "gopher://h/x", "javascript:x",
+                                              "HTTP//127.0.0.1/x", "", server->Url("/to-file")};
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (const auto& url : refused) requests.push_back(Web::Get(url));
+    for (size_t i = 0; i < refused.size(); ++i) {
+        ASSERT_TRUE(Finish(requests[i]));
+        EXPECT_EQ(requests[i]->result(), WebResult::ConnectionError) << refused[i];
+        EXPECT_EQ(requests[i]->text(), "") << refused[i];
+    }
+    EXPECT_TRUE(t.LogContains("Address refused: file:///etc/passwd"));
+    EXPECT_TRUE(t.LogContains("Address refused: file:///etc/hostname"));  // the hop, not the first address
+    EXPECT_EQ(requests.back()->error(), "Address refused: file:///etc/hostname");
+    auto upper = Web::Get("HTTP://127.0.0.1:" + server->Url("").substr(17) + "/hello");
+    ASSERT_TRUE(Finish(upper));
+    EXPECT_EQ(upper->text(), "hello world");
+    EXPECT_EQ(Web::GetBlocking("ftp://h/x").result, WebResult::ConnectionError);
+
+    // A narrowed rule (only 127.0.0.1) refuses the hop to localhost but keeps the first address.
+    Web::SetAddressRule([](const WebAddress& a) { return a.host == "127.0.0.1"; });
+    auto hop = Web::Get(server->Url("/to-localhost"));
+    auto direct = Web::Get(server->Url("/moved"));
+    ASSERT_TRUE(Finish(hop));
+    ASSERT_TRUE(Finish(direct));
+    EXPECT_TRUE(hop->error().starts_with("Address refused: http://localhost:")) << hop->error();
+    EXPECT_EQ(direct->text(), "hello world");
+    Web::SetAddressRule({});
+    WebAddress a;
+    ASSERT_TRUE(Web::ParseAddress("HTTPS://Example.com:8443/a?b", a));
+    EXPECT_EQ(a.scheme, "https");
+    EXPECT_EQ(a.port, 8443);
 }
 
 TEST_F(Web_, AnAnswerOverTheSizeLimitIsRefused) {

@@ -234,3 +234,25 @@ TEST(PlatformCallsIn, PostsAfterTheEngineEndedAreDropped) {
 }
 
 }  // namespace
+
+// The local date and time: scripted by the recording backend, else the system clock; counted in
+// milliseconds from 1 January 1900 over leap years (2000 is one, 1900 and 2100 are not).
+TEST(PlatformLocalTime, ScriptedTimeAndMillisecondsSince1900) {
+    TestEngine t;
+    struct Case {
+        LocalDateTime time;
+        double ms;
+    };
+    const Case cases[] = {
+        {{1900, 1, 1, 0, 0, 0}, 0},
+        {{1900, 3, 1, 0, 0, 0}, 59.0 * 86400000},
+        {{2000, 3, 1, 0, 0, 0}, 36584.0 * 86400000},
+        {{2026, 3, 1, 12, 0, 0.2505}, 3981355200250.5},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.time.MillisecondsSince1900(), c.ms) << c.time.year;
+    const LocalDateTime now = Platform::LocalNow();
+    EXPECT_GE(now.year, 2024);
+    Platform::Recorder()->SetLocalTime(LocalDateTime{2026, 3, 1, 12, 0, 0.2505});
+    EXPECT_EQ(Platform::LocalNow().MillisecondsSince1900(), 3981355200250.5);
+    EXPECT_TRUE(Platform::Recorder()->calls().empty());
+}

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "UiTestSupport.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIDrawOrder.h"
 
 using namespace engine;
@@ -245,3 +247,39 @@ TEST(CameraTest, MainPrefersTheTaggedCamera) {
 }
 
 }  // namespace
+
+// Wrapping is off by default (a long line keeps its width); on, lines break at the last space that
+// fits, or at the width when none does, and a vertical fitter takes the wrapped height.
+TEST(TextWrapTest, WrappedLinesAndTheFittedHeight) {
+    TestEngine t;
+    struct Case {
+        const char* text;
+        bool wrap;
+        float width;
+        int lines;
+    };
+    // fontSize 10: a character is 5 units wide, so 50 units hold 10 characters.
+    const Case cases[] = {
+        {"aaaa bbbb cccc", false, 50, 1},  {"aaaa bbbb cccc", true, 50, 2},   {"abcdefghijklmno", true, 50, 2},
+        {"abcdefghij", true, 50, 1},        {"ab\ncd efghijklmnop", true, 50, 4}, {"", true, 50, 0},
+        {"一二三四五六七八九十一", true, 50, 2},
+    };
+    for (const Case& c : cases) {
+        GameObject* g = GameObject::CreateUI("T");
+        auto* text = g->AddComponent<Text>();
+        text->SetFontSize(10);
+        text->SetText(c.text);
+        text->SetWrap(c.wrap);
+        auto* rt = static_cast<RectTransform*>(g->transform());
+        rt->SetSizeDelta({c.width, 5});
+        EXPECT_FLOAT_EQ(text->preferredHeight(), 10.0f * c.lines) << c.text << " wrap " << c.wrap;
+        auto* fitter = g->AddComponent<ContentSizeFitter>();
+        t.Step();
+        EXPECT_FLOAT_EQ(rt->rect().height, 10.0f * c.lines) << c.text;
+        EXPECT_FLOAT_EQ(rt->rect().width, c.width);
+        fitter->verticalFit = ContentSizeFitter::FitMode::Unconstrained;
+        rt->SetSizeDelta({c.width, 7});
+        t.Step();
+        EXPECT_FLOAT_EQ(rt->rect().height, 7);
+    }
+}
