@@ -10,6 +10,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/GridAdapter.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SceneTransition.h"
@@ -30,7 +32,7 @@ void RegisterUITypes() {
     RegisterComponentTypes<Camera, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, Graphic, Image, RawImage, Text,
                            TypewriterText, Selectable, Button, Slider, Scrollbar, ScrollRect, LayoutGroup,
                            HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SceneTransition, Unmask,
-                           RectMask2D>();
+                           RectMask2D, LayoutElement, GridAdapter>();
 }
 
 }  // namespace engine
