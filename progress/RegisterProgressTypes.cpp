@@ -5,13 +5,18 @@
 #include "progress/bodycheck/Lv1GameManager.h"
 #include "progress/bodycheck/TiZhiBaoGaoAnim.h"
 #include "progress/bodycheck/TiZhiBaoGaoItemAnim.h"
+#include "progress/look/NvDisplay.h"
 #include "progress/map/MapButtonItem.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
 #include "progress/map/MapLiuChengItem.h"
+#include "progress/maps/MapManager.h"
+#include "progress/maps/MapSceneTemplate.h"
+#include "progress/maps/PathMovementItem.h"
 #include "progress/places/VictoryView.h"
 #include "progress/places/YeMianTiaoZhuanBtnCtrl.h"
 #include "progress/player/TotalGameManager.h"
+#include "progress/pouring/Lv5_3JiaJiuGame.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
 #include "progress/story/PlotDialogueDisplayCreater2.h"
 
@@ -28,6 +33,9 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<VictoryView, VictoryViewCtrl, YeMianTiaoZhuanBtnCtrl>();
     // progress/bodycheck/
     engine::RegisterComponentTypes<Lv1GameManager, TiZhiBaoGaoAnim, TiZhiBaoGaoItemAnim, Lv1FenShuAnim>();
+    // progress/look/, progress/pouring/, progress/maps/
+    engine::RegisterComponentTypes<NvDisplay, Lv5_3JiaJiuGame, Lv5_3JiaJiuGame2, MapManager, MapSceneTemplate,
+                                   PathMovementItem>();
 }
 
 }  // namespace progress
