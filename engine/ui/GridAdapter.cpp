@@ -177,11 +177,8 @@ void GridAdapter::Sync(bool rebindAll) {
     if (!rebindAll && first == firstIndex_ && end == endIndex_) return;
     firstIndex_ = first;
     endIndex_ = end;
-    for (auto& h : pool_) {
-        if (h->ItemIndex >= first && h->ItemIndex < end) continue;
-        h->ItemIndex = -1;
-        if (RectTransform* r = h->root.Get(); r && r->gameObject()->activeSelf()) r->gameObject()->SetActive(false);
-    }
+    // Slot i % poolSize holds record i; a cell that moves to another record stays active, so a
+    // steady scroll switches nothing on or off.
     visible_.clear();
     for (int i = first; i < end; ++i) {
         CellViewsHolder& h = *pool_[static_cast<size_t>(i % poolSize)];
@@ -198,6 +195,13 @@ void GridAdapter::Sync(bool rebindAll) {
         if (!r->gameObject()->activeSelf()) r->gameObject()->SetActive(true);
         h.ItemIndex = i;
         UpdateCellViewsHolder(h);
+    }
+    const int used = end - first;
+    for (int k = 0; k < poolSize; ++k) {
+        if (((k - first % poolSize) + poolSize) % poolSize < used) continue;
+        CellViewsHolder& h = *pool_[static_cast<size_t>(k)];
+        h.ItemIndex = -1;
+        if (RectTransform* r = h.root.Get(); r && r->gameObject()->activeSelf()) r->gameObject()->SetActive(false);
     }
 }
 
