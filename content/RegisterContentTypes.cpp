@@ -3,6 +3,7 @@
 #include "content/ButtonsDemoScreen.h"
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
+#include "content/DressRoomDemo.h"
 #include "content/KnobDemo.h"
 #include "content/MicLevelMeter.h"
 #include "content/PaintSaveDemo.h"
@@ -18,7 +19,8 @@ namespace content {
 void RegisterTypes() {
     engine::RegisterComponentTypes<ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck, KnobDemoFlow, MicLevelMeter,
                                    PaintSaveDemo, PlaceholderPlace, ProgressBarLog, SceneAnnouncer, SettingsDemoBurst,
-                                   SettingsDemoScreen, StepProgressRelay>();
+                                   SettingsDemoScreen, StepProgressRelay, DressRoomDemoStart,
+                                   DressRoomRevealPainter>();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/ArrowOrbitTemplates.h"
 #include "content/DotsDemo.h"
+#include "content/DressRoomDemo.h"
 #include "content/ButtonsDemo.h"
 #include "content/DragDemo.h"
 #include "content/KnobDemo.h"
@@ -241,6 +242,7 @@ void RegisterSampleContent() {
     RegisterPaintSave();
     RegisterButtonsDemo();
     RegisterPlaceScenes();
+    RegisterDressRoomDemo();
 }
 
 }  // namespace content
