@@ -17,6 +17,8 @@
 #include "content/SceneParts.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EventBus.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/io/Texture.h"
 #include "engine/ui/Button.h"
@@ -266,6 +268,21 @@ void BuildDressRoomDemo() {
 }
 
 }  // namespace
+
+void DressRoomDemoStart::OnEnable() {
+    engine::EventBus::AddListener<DressUpEvent>(engine::Action<const DressUpEvent&>::Method(this, &DressRoomDemoStart::OnDressUpEvent));
+}
+
+void DressRoomDemoStart::OnDisable() {
+    engine::EventBus::RemoveListener<DressUpEvent>(
+        engine::Action<const DressUpEvent&>::Method(this, &DressRoomDemoStart::OnDressUpEvent));
+}
+
+void DressRoomDemoStart::OnDressUpEvent(const DressUpEvent& e) {
+    std::string line = "DressRoomDemo: " + e.EventName + " " + DressTypeName(e.dressType);
+    if (e.EventName == "ChangeItem") line += " " + std::to_string(e.itemId);
+    engine::Log::Info(line);
+}
 
 void DressRoomDemoStart::Start() {
     auto* create = engine::FindObjectOfType<DressUpSystemCreate>();

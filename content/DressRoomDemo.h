@@ -6,13 +6,21 @@
 
 #include "engine/core/GameObject.h"
 
+struct DressUpEvent;
+
 namespace content {
 
 // At the scene's start: the authoring steps (packages, menus, default dress), then the screen flow;
-// the belt starts and the bubble pops at 2 s.
+// the belt starts and the bubble pops at 2 s. Logs each dress event ("DressRoomDemo: ChangeType Hair",
+// "DressRoomDemo: ChangeItem Hair 2") so runs can be followed.
 class DressRoomDemoStart : public engine::Behaviour {
     ENGINE_COMPONENT(DressRoomDemoStart, engine::Behaviour)
+public:
+    void OnDressUpEvent(const DressUpEvent& e);
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 };
 

@@ -29,6 +29,7 @@
 #include "services/MyADManager.h"
 #include "services/ads/LoadingAnim.h"
 #include "tests/support/TempFolder.h"
+#include "progress/look/NvDisplay.h"
 #include "progress/map/MapButtonItem.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/places/YeMianTiaoZhuanBtnCtrl.h"
@@ -483,6 +484,12 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:加油", "Press at 960,120", "Press at 960,540"}},
         {"LV4", "placedone.txt", 5, {"HuaZhuangPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
         {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
+        {"DressRoomDemo", "dressroom.txt", 12,
+         {"DressUpSystemCreate on Doll", "DressRoomDemo scene active", "play sound:doudou",
+          "DressRoomDemo: ChangeType Hair", "Press at 1700,695", "DressRoomDemo: ChangeItem Hair 2",
+          "play sound:换装小件", "play sound:click_btn", "Press at 1000,560", "DressRoomDemo: ChangeType Coat",
+          "Press at 1500,695", "DressRoomDemo: ChangeItem Coat 1", "Press at 1000,470",
+          "DressRoomDemo: ChangeType Shoe", "Press at 1700,695", "DressRoomDemo: ChangeItem Shoe 2"}},
     };
     std::set<std::string> loaded;
     std::vector<std::string> scenes;
@@ -635,10 +642,35 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
     EXPECT_EQ(map->currentPlotGO.Get(), map->plot2_1->gameObject());
 }
 
+TEST_F(GameRoad, ThePlacesShowTheHeroinesLookOfTheLevel) {
+    struct Row {
+        int level, look;
+    };
+    for (const Row& r : {Row{1, 0}, Row{4, 1}, Row{7, 2}, Row{10, 3}, Row{13, 4}}) {
+        const std::string data = (folder / ("look-" + std::to_string(r.level))).string();
+        app::GameRunOptions options;
+        options.dataFolder = data;
+        options.scene = "LV2";
+        options.seconds = 0.5f;
+        {
+            TestEngine t;  // a first run stores the level
+            EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+            PlayerPrefs::SetBatch({{"levelKey", r.level}, {"stepKey", 0}});
+        }
+        TestEngine t;
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+        auto* heroine = FindObjectOfType<NvDisplay>();
+        ASSERT_TRUE(heroine) << r.level;
+        EXPECT_EQ(heroine->shownIndex(), r.look) << r.level;
+        for (int look = 0; look < 5; ++look)
+            EXPECT_EQ(heroine->transform()->GetChild(look)->gameObject()->activeSelf(), look == r.look) << r.level;
+    }
+}
+
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
         "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,"
-        " LV1, LV2, LV3, LV4, LV5, LV6";
+        " LV1, LV2, LV3, LV4, LV5, LV6, DressRoomDemo";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
