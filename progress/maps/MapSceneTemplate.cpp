@@ -122,7 +122,7 @@ void MapSceneTemplate::LevelBtnClick(int i) {
         levelName = sceneNames[static_cast<size_t>(i)];
     } else {
         levelName = "LV" + std::to_string(i + 1);
-        if (!sceneNames.empty()) engine::Log::Info("MapSceneTemplate: no scene name for level " + std::to_string(i) + ", " + levelName);
+        engine::Log::Info("MapSceneTemplate: no scene name for level " + std::to_string(i) + ", " + levelName);
     }
     if (!soundName.empty())
         MySuperInvoke::Run(1.0f, engine::Action<>::Owned(this, [this] { MyPlaySound::Play(soundName); }));

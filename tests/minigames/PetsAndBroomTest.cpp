@@ -100,6 +100,10 @@ TEST(PetShowerCtrlTest, FoamPiecesLeaveOnceAtTheirShareOfTheSprinklersFloatSteps
     }
     for (float down : {0.9f, 0.6f, 0.3f}) sprinkler->valueChangeEvent.Invoke(down);
     for (Transform* p : pieces) EXPECT_FALSE(Tweens::IsTweening(p));
+    int finished = 0;
+    shower->finEvent.AddListener([&] { ++finished; });
+    sprinkler->finEvent.Invoke();  // the sprinkler's finish ends the shower
+    EXPECT_EQ(finished, 1);
 }
 
 TEST(HuanYiJianPetAnimTest, BlinksOnTheFirstFrameThenEveryDrawnInterval) {

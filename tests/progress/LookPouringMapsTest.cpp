@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -235,14 +236,14 @@ struct LevelMap {
     UIMovePath* move = nullptr;
     LogClock clock;
 
-    LevelMap(int passed, int last, MoveType type, std::vector<std::string> names = {}) {
+    LevelMap(int passed, int last, MoveType type, std::vector<std::string> names = {}, bool autoOpen = false) {
         PlayerSaveData::SetPassedLevel(passed);
         PlayerSaveData::SetLastLevel(last);
         f.t.Build([&] {
             GameObject::Create("Loader")->AddComponent<MySceneLoader>();
             GameObject* g = GameObject::CreateUI("Map");
             map = g->AddComponent<MapSceneTemplate>();
-            map->autoOpenAllLevel = false;
+            map->autoOpenAllLevel = autoOpen;
             map->moveType = type;
             map->sceneNames = std::move(names);
             map->targetTran = GameObject::CreateUI("Target", g->transform())->transform();
@@ -325,22 +326,25 @@ TEST(MapSceneTemplateTest, MarkerPlacementNamesAndThePathEdges) {
         EXPECT_TRUE(m.f.t.LogContains("no path pieces from 1 to 9"));
     }
     {
-        LevelMap m(99, 0, MoveType::Move);
-        m.map->autoOpenAllLevel = true;
-        PlayerSaveData::SetPassedLevel(0);
-        m.map->AllLevelUnlock();
+        LevelMap m(0, 0, MoveType::Move, {}, true);  // opening unlocks every level
         EXPECT_EQ(PlayerSaveData::GetPassedLevel(), 99);
+        m.Tap(4);
+        EXPECT_TRUE(m.map->LevelBtnIsClicked);
     }
 }
 
 TEST(MapSceneTemplateTest, TheFadeJumpRisesLandsOnTheMarkAndBursts) {
-    LevelMap m(99, 0, MoveType::Fade);
+    LevelMap m(99, 0, MoveType::Fade, {"A", "B", "Garden"});
+    auto* burst = GameObject::CreateUI("Burst")->AddComponent<ParticleSystem>();
+    m.map->liZi = burst;
     const float t0 = Time::time();
     m.Tap(2);
-    float risen = -1, onMark = -1, landed = -1;
-    while (Time::time() - t0 < 1.2f) {
+    float risen = -1, onMark = -1, landed = -1, burstAt = -1;
+    while (Time::time() - t0 < 2.7f) {
         m.f.t.Step(kFrame);
+        m.clock.Note();
         float now = Time::time() - t0;
+        if (burstAt < 0 && burst->isPlaying()) burstAt = now;
         Vector2 a = Rt(m.marker)->anchoredPosition();
         if (risen < 0 && m.marker->parent() == m.marks[0] && std::abs(a.y - 30) < 1e-3f) risen = now;
         if (onMark < 0 && m.marker->parent() == m.marks[2]) onMark = now;
@@ -350,4 +354,6 @@ TEST(MapSceneTemplateTest, TheFadeJumpRisesLandsOnTheMarkAndBursts) {
     EXPECT_NEAR(onMark, 0.5f, 0.025f);
     EXPECT_NEAR(landed, 1.0f, 0.025f);
     EXPECT_EQ(Alpha(m.marker), 1);
+    EXPECT_NEAR(burstAt, 1.0f, 0.025f);
+    EXPECT_NEAR(m.clock.At("no scene named Garden") - t0, 2.5f, 0.025f);
 }
