@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "DressUpSystem/menus/BasicGridAdapter.h"
+#include "DressUpSystem/menus/Class1Btn.h"
+#include "DressUpSystem/menus/Class2Btn.h"
 #include "DressUpSystem/menus/Class1GridAdapterItem.h"
 #include "DressUpSystem/menus/Class2GridAdapterItem.h"
 #include "DressUpSystem/menus/DressClass1Manager.h"
@@ -17,6 +19,7 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/views/ViewItemDisplay.h"
@@ -228,6 +231,35 @@ TEST(Class2GridAdapterItemTest, ATapWithoutFourAncestorsSkipsTheEffect) {
     EXPECT_TRUE(t.LogContains("fewer than four ancestors"));
     EXPECT_EQ(parent->transform()->childCount(), 1);
     EXPECT_TRUE(t.LogContains("play sound:click_btn"));
+}
+
+TEST(DressButtonsTest, PlainButtonsBroadcastTheirChoiceAndSizeToTheirIcon) {
+    TestEngine t;
+    Class1Btn* c1 = nullptr;
+    Class2Btn* c2 = nullptr;
+    std::vector<DressUpEvent> events;
+    t.Build([&] {
+        GameObject* b1 = GameObject::CreateUI("Class1Btn");
+        b1->AddComponent<Button>();
+        c1 = b1->AddComponent<Class1Btn>();
+        c1->data.type = DressType::Necklace;
+        GameObject* b2 = GameObject::CreateUI("Class2Btn");
+        b2->AddComponent<Button>();
+        c2 = b2->AddComponent<Class2Btn>();
+        c2->iconImg = Icon("icon", b2->transform(), {80, 40})->AddComponent<Image>();
+    });
+    EventBus::AddListener<DressUpEvent>([&](const DressUpEvent& e) { events.push_back(e); });
+    t.Step();
+    c1->GetComponent<Button>()->onClick.Invoke();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].EventName, "ChangeType");
+    EXPECT_EQ(events[0].dressType, DressType::Necklace);
+    EXPECT_TRUE(t.LogContains("play sound:click_btn"));
+    c2->SetData({7, {}, {}, {}, {}});
+    EXPECT_EQ(Rt(c2->gameObject())->sizeDelta(), (Vector2{80, 50}));  // no margins
+    c2->GetComponent<Button>()->onClick.Invoke();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].itemId, 7);
 }
 
 TEST(DressUpGameControllerTest, TheFlowYieldsToAChoiceMadeByThePlayer) {

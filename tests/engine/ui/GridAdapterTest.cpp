@@ -149,6 +149,11 @@ TEST(GridAdapterTest, ListHolderChangesResetTheCountAndReinitTakesANewCellHeight
     s.grid->ScrollTo(29);
     EXPECT_EQ(s.grid->ScrollPosition(), 500);  // 8 rows: 800 - 300
 
+    s.grid->ScrollTo(20);  // row 5 at the top: 300 from the end
+    data.InsertItems(0, Range(0, 8), true);  // two rows more; the end edge stays
+    EXPECT_EQ(s.grid->ScrollPosition(), 700);
+    data.RemoveItems(0, 8);
+    s.grid->ScrollTo(29);
     data.RemoveItems(2, 100);  // clipped to the list
     EXPECT_EQ(data.List, (std::vector<int>{0, 1}));
     EXPECT_EQ(s.grid->ScrollPosition(), 0);
