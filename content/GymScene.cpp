@@ -351,6 +351,7 @@ void BuildGymScene() {
         engine::GameObject* menu = engine::GameObject::CreateUI("MachineMenu", canvas);
         FillParent(menu);
         menu->AddComponent<engine::CanvasGroup>();
+        HeroineLooks(menu->transform(), {-800, -300});  // in the look of the level, beside the machines
         std::vector<engine::Ref<engine::Button>> buttons;
         std::vector<engine::Ref<engine::Transform>> locks;
         for (int i = 0; i < Lv2GameManager::kMachineCount; ++i) {

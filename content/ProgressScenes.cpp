@@ -469,6 +469,7 @@ void BuildPlace(YeMianName place) {
         const PlaceLook& look = Look(place);
         Label("PlaceName", canvas, {0, 380}, {1400, 140}, look.name, 96);
         Label("PlaceNote", canvas, {0, 250}, {1400, 80}, "(the place's games come here)", 44);
+        HeroineLooks(canvas, {-700, -150});
         engine::Button* done = ButtonPicture("DoneBtn", canvas, {0, -50}, {360, 140}, {255, 255, 255, 255}, "Done", 64);
         auto* placeholder = engine::GameObject::Create(std::string(look.key) + "Place")->AddComponent<PlaceholderPlace>();
         placeholder->doneBtn = done;

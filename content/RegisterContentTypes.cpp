@@ -6,6 +6,7 @@
 #include "content/ScrollDemoScreen.h"
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
+#include "content/DressRoomDemo.h"
 #include "content/KnobDemo.h"
 #include "content/MicLevelMeter.h"
 #include "content/PaintSaveDemo.h"
@@ -23,10 +24,11 @@ namespace content {
 
 void RegisterTypes() {
     engine::RegisterComponentTypes<AppTilesDemo, BurstPicture, ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck,
-                                   KnobDemoFlow, MicLevelMeter, PaintSaveDemo, PlaceholderPlace, PlayroomDemoFlow,
-                                   ProgressBarLog, SceneAnnouncer, ScrollDemoScreen, SettingsDemoBurst,
-                                   SettingsDemoScreen, StepProgressRelay, StubCookingStep, SupermarketSampleGift,
-                                   StationCleanPlaceholder, SupermarketSampleLog>();
+                                   DressRoomDemoStart, DressRoomRevealPainter, KnobDemoFlow, MicLevelMeter,
+                                   PaintSaveDemo, PlaceholderPlace, PlayroomDemoFlow, ProgressBarLog, SceneAnnouncer,
+                                   ScrollDemoScreen, SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay,
+                                   StubCookingStep, SupermarketSampleGift, StationCleanPlaceholder,
+                                   SupermarketSampleLog>();
 }
 
 }  // namespace content

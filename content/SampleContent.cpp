@@ -5,6 +5,7 @@
 #include "content/AppsDemo.h"
 #include "content/ArrowOrbitTemplates.h"
 #include "content/DotsDemo.h"
+#include "content/DressRoomDemo.h"
 #include "content/ButtonsDemo.h"
 #include "content/DragDemo.h"
 #include "content/KnobDemo.h"
@@ -249,6 +250,7 @@ void RegisterSampleContent() {
     RegisterPlaceScenes();
     RegisterSupermarketScenes();
     RegisterAppsDemo();
+    RegisterDressRoomDemo();
 }
 
 }  // namespace content

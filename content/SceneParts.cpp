@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "progress/look/NvDisplay.h"
 #include "ui/anims/UIRotate.h"
 #include "ui/effects/MarkDisplayEffect.h"
 
@@ -81,6 +82,20 @@ void RegisterSoundGroups(std::initializer_list<const char*> names) {
     engine::AudioMiddleware& audio = engine::AudioMiddleware::Get();
     for (const char* name : names)
         if (!audio.HasGroup(name)) audio.RegisterGroup(name, {1.0f, {engine::AudioClip::Create(name, 0.5f)}});
+}
+
+engine::GameObject* HeroineLooks(engine::Transform* parent, engine::Vector2 at) {
+    engine::GameObject* heroine = engine::GameObject::CreateUI("Heroine", parent);
+    Rect(heroine)->SetAnchoredPosition(at);
+    Rect(heroine)->SetSizeDelta({200, 340});
+    for (int look = 0; look < 5; ++look) {
+        const float h = 200.0f + 30.0f * look;
+        const auto shade = static_cast<uint8_t>(230 - 25 * look);
+        Picture("Look" + std::to_string(look + 1), heroine->transform(), {0, (h - 340) / 2}, {90.0f + 10 * look, h},
+                {shade, 120, 170, 255});
+    }
+    heroine->AddComponent<NvDisplay>();
+    return heroine;
 }
 
 }  // namespace content

@@ -36,6 +36,10 @@ engine::GameObject* BuildRewardStar(const std::string& name);
 // the stars made from the template at `starTemplate`.
 engine::GameObject* RewardStarEffect(engine::Transform* canvas, const std::string& starTemplate);
 
+// The heroine "Heroine" at `at`: an NvDisplay over her five looks ("Look1".."Look5", one picture each,
+// taller with each look), of which the one for the current level shows.
+engine::GameObject* HeroineLooks(engine::Transform* parent, engine::Vector2 at);
+
 // Registers the sound groups not registered yet, each with one placeholder clip.
 void RegisterSoundGroups(std::initializer_list<const char*> names);
 

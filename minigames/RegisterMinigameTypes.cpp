@@ -39,6 +39,16 @@
 #include "minigames/mabu/MaBuCaAnim.h"
 #include "minigames/mabu/MaBuCaAnim2.h"
 #include "minigames/mabu/MaBuGame.h"
+#include "minigames/pets/HuanYiJianPetAnim.h"
+#include "minigames/pets/PetShowerCtrl.h"
+#include "minigames/pets/PetTotalCtrl.h"
+#include "minigames/props/ChongMove.h"
+#include "minigames/props/LoopDisplayItem.h"
+#include "minigames/props/MyLine.h"
+#include "minigames/props/MySpriteTail.h"
+#include "minigames/props/PaoPaoItem.h"
+#include "minigames/props/SaoBaAnim.h"
+#include "minigames/props/UIBGLoopMoveBack.h"
 
 namespace minigames {
 
@@ -59,6 +69,9 @@ void RegisterTypes() {
                                    ClockCtrl2>();
     // minigames/mabu/
     engine::RegisterComponentTypes<MaBuGame, MaBuCaAnim2, MaBuCaAnim>();
+    // Pets and moving props.
+    engine::RegisterComponentTypes<PetTotalCtrl, PetShowerCtrl, HuanYiJianPetAnim, SaoBaAnim, ChongMove,
+                                   UIBGLoopMoveBack, MySpriteTail, MyLine, LoopDisplayItem, PaoPaoItem>();
 }
 
 }  // namespace minigames

@@ -26,6 +26,7 @@
 #include "progress/gym/Lv2YangWoQiZuoGame.h"
 #include "progress/gym/QiQiuItem.h"
 #include "progress/gym/TanTiaoGame.h"
+#include "progress/look/NvDisplay.h"
 #include "progress/map/MapButtonItem.h"
 #include "progress/restaurant/Lv3ChiShiWuAnim.h"
 #include "progress/restaurant/Lv3GameManager.h"
@@ -37,10 +38,14 @@
 #include "progress/photo/Lv5BiaoYanCtrl.h"
 #include "progress/photo/Lv5FlashCtrl.h"
 #include "progress/photo/Lv5GameManager.h"
+#include "progress/maps/MapManager.h"
+#include "progress/maps/MapSceneTemplate.h"
+#include "progress/maps/PathMovementItem.h"
 #include "progress/places/VictoryView.h"
 #include "progress/studio/Lv4GameManager.h"
 #include "progress/places/YeMianTiaoZhuanBtnCtrl.h"
 #include "progress/player/TotalGameManager.h"
+#include "progress/pouring/Lv5_3JiaJiuGame.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
 #include "progress/story/PlotDialogueDisplayCreater2.h"
 
@@ -70,6 +75,9 @@ void RegisterTypes() {
                                    Lv2ShuaiZhiJiGame, TanTiaoGame, QiQiuItem>();
     // progress/restaurant/
     engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep>();
+    // progress/look/, progress/pouring/, progress/maps/
+    engine::RegisterComponentTypes<NvDisplay, Lv5_3JiaJiuGame, Lv5_3JiaJiuGame2, MapManager, MapSceneTemplate,
+                                   PathMovementItem>();
 }
 
 }  // namespace progress

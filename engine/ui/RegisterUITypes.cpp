@@ -11,6 +11,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/GridAdapter.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SceneTransition.h"
@@ -33,7 +35,7 @@ void RegisterUITypes() {
     RegisterComponentTypes<Camera, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, Graphic, Image, RawImage, Text,
                            TypewriterText, Selectable, Button, Slider, Scrollbar, ScrollRect, LayoutGroup,
                            HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SceneTransition, Unmask, Outline,
-                           RectMask2D, ScreenshotManager, ContentSizeFitter>();
+                           RectMask2D, ScreenshotManager, ContentSizeFitter, LayoutElement, GridAdapter>();
 }
 
 }  // namespace engine

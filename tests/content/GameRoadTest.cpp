@@ -30,6 +30,7 @@
 #include "services/MyADManager.h"
 #include "services/ads/LoadingAnim.h"
 #include "tests/support/TempFolder.h"
+#include "progress/look/NvDisplay.h"
 #include "progress/map/MapButtonItem.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/places/YeMianTiaoZhuanBtnCtrl.h"
@@ -529,6 +530,12 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "Android: ShowRewardVideo", "激励广告完成事件", "StartOverseas_Canvas__DressItem", "Press at 560,690",
           "Android: onDownApp com.vexta.cake", "MoreClick request.responseCode200"},
          "overseas-android.txt", false, true},
+        {"DressRoomDemo", "dressroom.txt", 12,
+         {"DressUpSystemCreate on Doll", "DressRoomDemo scene active", "play sound:doudou",
+          "DressRoomDemo: ChangeType Hair", "Press at 1700,695", "DressRoomDemo: ChangeItem Hair 2",
+          "play sound:换装小件", "play sound:click_btn", "Press at 1000,560", "DressRoomDemo: ChangeType Coat",
+          "Press at 1500,695", "DressRoomDemo: ChangeItem Coat 1", "Press at 1000,470",
+          "DressRoomDemo: ChangeType Shoe", "Press at 1700,695", "DressRoomDemo: ChangeItem Shoe 2"}},
     };
     SampleServer server(std::string(GAME_SOURCE_DIR) + "/content/servers");
     ASSERT_TRUE(server.Start());
@@ -719,11 +726,36 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
     EXPECT_EQ(map->currentPlotGO.Get(), map->plot2_1->gameObject());
 }
 
+TEST_F(GameRoad, ThePlacesShowTheHeroinesLookOfTheLevel) {
+    struct Row {
+        int level, look;
+    };
+    for (const Row& r : {Row{1, 0}, Row{4, 1}, Row{7, 2}, Row{10, 3}, Row{13, 4}}) {
+        const std::string data = (folder / ("look-" + std::to_string(r.level))).string();
+        app::GameRunOptions options;
+        options.dataFolder = data;
+        options.scene = "LV2";
+        options.seconds = 0.5f;
+        {
+            TestEngine t;  // a first run stores the level
+            EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+            PlayerPrefs::SetBatch({{"levelKey", r.level}, {"stepKey", 0}});
+        }
+        TestEngine t;
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+        auto* heroine = FindObjectOfType<NvDisplay>();
+        ASSERT_TRUE(heroine) << r.level;
+        EXPECT_EQ(heroine->shownIndex(), r.look) << r.level;
+        for (int look = 0; look < 5; ++look)
+            EXPECT_EQ(heroine->transform()->GetChild(look)->gameObject()->activeSelf(), look == r.look) << r.level;
+    }
+}
+
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
         "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,"
         " PlayroomDemo, ScrollDemo, LV1, LV2, LV3, LV4, LV5, LV6, 超市, 收银台, 饮料冰箱, 水果, 蔬菜, 称重, 调料, 日用品, 冰柜,"
-        " 糖果架, 小商品, 电子产品, 仓库, 装扮, StartHonor, StartOverseas";
+        " 糖果架, 小商品, 电子产品, 仓库, 装扮, StartHonor, StartOverseas, DressRoomDemo";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
