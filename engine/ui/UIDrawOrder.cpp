@@ -82,42 +82,85 @@ UIAffine WorldOf(const Transform* t) {
 }  // namespace
 
 const std::vector<UIDrawEntry>& UIDrawOrder::Build() {
-    gTypes = {&Canvas::StaticType(), &Graphic::StaticType(), &RectTransform::StaticType(), &GraphicRaycaster::StaticType()};
-    units_.clear();
-    entries_.clear();
-    for (const Ref<Canvas>& r : UIRegistry::Get().canvases()) {
-        Canvas* c = r.Get();
-        if (!c || !c->isActiveAndEnabled() || !c->rectTransform()) continue;
-        Canvas* root = c->rootCanvas();
-        if (root != c && !c->overrideSorting()) continue;
-        bool hidden = false;
-        for (Canvas* p = c->parentCanvas(); p && !hidden; p = p->parentCanvas()) hidden = !p->enabled();
-        if (hidden) continue;  // a disabled canvas above hides it
-        if (root == c) c->UpdatePlacement();
-        Camera* cam = root->eventCamera();
-        units_.push_back({c, cam, cam ? cam->depth() : 0.0f, cam == nullptr, c->sortingOrder()});
+    const auto& canvases = UIRegistry::Get().canvases();
+    // Root canvases follow the screen and their cameras; an unchanged placement counts as no move.
+    for (const Ref<Canvas>& r : canvases)
+        if (Canvas* c = r.Get(); c && c->isRootCanvas()) c->UpdatePlacement();
+    if (hierarchySeen_ == detail::gHierarchyEpoch && placementSeen_ == detail::gPlacementEpoch) return entries_;
+    if (hierarchySeen_ != detail::gHierarchyEpoch) {
+        ++orderBuilds_;
+        gTypes = {&Canvas::StaticType(), &Graphic::StaticType(), &RectTransform::StaticType(), &GraphicRaycaster::StaticType()};
+        units_.clear();
+        entries_.clear();
+        nodes_.clear();
+        entryNodes_.clear();
+        for (const Ref<Canvas>& r : canvases) {
+            Canvas* c = r.Get();
+            if (!c || !c->isActiveAndEnabled() || !c->rectTransform()) continue;
+            Canvas* root = c->rootCanvas();
+            if (root != c && !c->overrideSorting()) continue;
+            bool hidden = false;
+            for (Canvas* p = c->parentCanvas(); p && !hidden; p = p->parentCanvas()) hidden = !p->enabled();
+            if (hidden) continue;  // a disabled canvas above hides it
+            Camera* cam = root->eventCamera();
+            units_.push_back({c, cam, cam ? cam->depth() : 0.0f, cam == nullptr, c->sortingOrder()});
+        }
+        std::sort(units_.begin(), units_.end(), [](const Unit& a, const Unit& b) {
+            if (a.overlay != b.overlay) return !a.overlay;
+            if (!a.overlay && a.cameraDepth != b.cameraDepth) return a.cameraDepth < b.cameraDepth;
+            if (a.order != b.order) return a.order < b.order;
+            const Transform* ta = a.canvas->transform();
+            const Transform* tb = b.canvas->transform();
+            if (ta->root() == tb->root()) return PreOrderLess(ta, tb);
+            return a.canvas->rootCanvas()->sequence() < b.canvas->rootCanvas()->sequence();
+        });
+        for (const Unit& u : units_) {
+            int state = RaycasterState(u.canvas->gameObject());
+            bool raycastable = u.canvas->isRootCanvas() ? state != 0 : state == 1;
+            int depth = 0;
+            Walk(u.canvas->transform(), u, raycastable, -1, depth);
+        }
+        // Walking and placing may not change what they read; a change made meanwhile still counts.
+        hierarchySeen_ = detail::gHierarchyEpoch;
     }
-    std::sort(units_.begin(), units_.end(), [](const Unit& a, const Unit& b) {
-        if (a.overlay != b.overlay) return !a.overlay;
-        if (!a.overlay && a.cameraDepth != b.cameraDepth) return a.cameraDepth < b.cameraDepth;
-        if (a.order != b.order) return a.order < b.order;
-        const Transform* ta = a.canvas->transform();
-        const Transform* tb = b.canvas->transform();
-        if (ta->root() == tb->root()) return PreOrderLess(ta, tb);
-        return a.canvas->rootCanvas()->sequence() < b.canvas->rootCanvas()->sequence();
-    });
-    for (const Unit& u : units_) {
-        int state = RaycasterState(u.canvas->gameObject());
-        bool raycastable = u.canvas->isRootCanvas() ? state != 0 : state == 1;
-        int depth = 0;
-        Transform* t = u.canvas->transform();
-        Walk(t, u, raycastable, WorldOf(t->parent()), static_cast<RectTransform*>(t)->ParentRect(), depth);
-    }
+    Place();
+    placementSeen_ = detail::gPlacementEpoch;
     return entries_;
 }
 
-void UIDrawOrder::Walk(Transform* t, const Unit& unit, bool raycastable, const UIAffine& parent,
-                       const Rect& parentRect, int& depth) {
+void UIDrawOrder::Place() {
+    nodeWorld_.resize(nodes_.size());
+    nodeRect_.resize(nodes_.size());
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        Transform* t = n.transform;
+        UIAffine parentWorld;
+        Rect parentRect;
+        if (n.parent < 0) {
+            parentWorld = WorldOf(t->parent());
+            if (n.isRect) parentRect = static_cast<RectTransform*>(t)->ParentRect();
+        } else {
+            parentWorld = nodeWorld_[static_cast<size_t>(n.parent)];
+            parentRect = nodeRect_[static_cast<size_t>(n.parent)];
+        }
+        Rect rect;  // stays empty for a plain Transform: its children see no parent rectangle
+        if (n.isRect) {
+            Vector3 lp;
+            RectPlacement(static_cast<RectTransform*>(t), parentRect, rect, lp);
+            nodeWorld_[i] = Compose(parentWorld, t, lp);
+        } else {
+            nodeWorld_[i] = Compose(parentWorld, t);
+        }
+        nodeRect_[i] = rect;
+    }
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const auto n = static_cast<size_t>(entryNodes_[i]);
+        entries_[i].toWorld = nodeWorld_[n];
+        entries_[i].rect = nodeRect_[n];
+    }
+}
+
+void UIDrawOrder::Walk(Transform* t, const Unit& unit, bool raycastable, int parentNode, int& depth) {
     GameObject* g = t->gameObject();
     if (!g->activeInHierarchy()) return;
     bool isUnitRoot = t == unit.canvas->transform();
@@ -130,22 +173,16 @@ void UIDrawOrder::Walk(Transform* t, const Unit& unit, bool raycastable, const U
         int state = RaycasterState(g);
         raycastable = state == 1;
     }
-    Rect rect;  // stays empty for a plain Transform: its children see no parent rectangle
-    UIAffine world;
-    if (t->Type().IsA(*gTypes.rect)) {
-        Vector3 lp;
-        RectPlacement(static_cast<RectTransform*>(t), parentRect, rect, lp);
-        world = Compose(parent, t, lp);
-    } else {
-        world = Compose(parent, t);
-    }
+    const int node = static_cast<int>(nodes_.size());
+    nodes_.push_back({t, parentNode, t->Type().IsA(*gTypes.rect)});
     for (const auto& c : g->Components()) {
         if (!c->Type().IsA(*gTypes.graphic)) continue;
         auto* gr = static_cast<Graphic*>(c.get());
         if (!gr->isActiveAndEnabled()) continue;
-        entries_.push_back({gr, unit.canvas, unit.camera, unit.order, depth++, raycastable, world, rect});
+        entries_.push_back({gr, unit.canvas, unit.camera, unit.order, depth++, raycastable, {}, {}});
+        entryNodes_.push_back(node);
     }
-    for (Transform* child : t->Children()) Walk(child, unit, raycastable, world, rect, depth);
+    for (Transform* child : t->Children()) Walk(child, unit, raycastable, node, depth);
 }
 
 }  // namespace engine

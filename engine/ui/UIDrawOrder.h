@@ -41,11 +41,22 @@ struct UIDrawEntry {
 class UIDrawOrder : public Service {
 public:
     static UIDrawOrder& Get() { return Engine::Get().GetService<UIDrawOrder>(); }
-    // Rebuilds the list (placing root canvases first). Valid until the next call or a change of the
-    // hierarchy; holds raw pointers, so use it within the current call only.
+    // The list, after placing the root canvases. The order is kept until the hierarchy, an active or
+    // enabled flag, a sorting setting or a canvas changes (the engine's change counters), and the
+    // placements until a transform moves; then the list is made again. Valid until the next call or
+    // a change; holds raw pointers, so use it within the current call only.
     const std::vector<UIDrawEntry>& Build();
+    // How many times the order itself was made (tests of the cache read it).
+    uint64_t orderBuilds() const { return orderBuilds_; }
 
 private:
+    // A transform the walk went through: geometry is recomputed from these when only placements
+    // changed. A node's parent comes before it (-1 for the root of a unit).
+    struct Node {
+        Transform* transform;
+        int parent;
+        bool isRect;
+    };
     struct Unit {
         Canvas* canvas;
         Camera* camera;
@@ -53,10 +64,15 @@ private:
         bool overlay;
         int order;
     };
-    void Walk(Transform* t, const Unit& unit, bool raycastable, const UIAffine& parent, const Rect& parentRect,
-              int& depth);
+    void Walk(Transform* t, const Unit& unit, bool raycastable, int parentNode, int& depth);
+    void Place();
     std::vector<Unit> units_;
     std::vector<UIDrawEntry> entries_;
+    std::vector<Node> nodes_;
+    std::vector<int> entryNodes_;  // the node of each entry
+    std::vector<UIAffine> nodeWorld_;
+    std::vector<Rect> nodeRect_;
+    uint64_t hierarchySeen_ = 0, placementSeen_ = 0, orderBuilds_ = 0;
 };
 
 }  // namespace engine

@@ -32,12 +32,12 @@ void Schedule(F&& schedule) {
 }  // namespace
 
 void MySuperInvoke::Run(float delay, engine::Action<> action) {
-    Schedule([&] { engine::DelayedCalls::RunAction(delay, std::string(), std::move(action), &RunGuarded); });
+    Schedule([&] { engine::DelayedCalls::RunAction(delay, std::string_view(), std::move(action), &RunGuarded); });
 }
 
 void MySuperInvoke::Run(engine::Action<> action, float delay) { Run(delay, std::move(action)); }
 
-void MySuperInvoke::Run(float delay, const std::string& tag, engine::Action<> action) {
+void MySuperInvoke::Run(float delay, std::string_view tag, engine::Action<> action) {
     Schedule([&] { engine::DelayedCalls::RunAction(delay, tag, std::move(action), &RunGuarded); });
 }
 
