@@ -250,7 +250,12 @@ void BM_DragDemoWithExtraImages(benchmark::State& s) {
     content::RegisterSampleContent();
     t.engine().LoadSceneNow("DragDemo");
     t.Advance(0.5f);
-    Transform* panel = GameObject::Find("DragDemoCanvas/Panel")->transform();
+    GameObject* panelObject = GameObject::Find("DragDemoCanvas/Panel");
+    if (!panelObject) {
+        s.SkipWithError("the drag demo has no DragDemoCanvas/Panel");
+        return;
+    }
+    Transform* panel = panelObject->transform();
     for (int i = 0; i < s.range(0); ++i) {
         GameObject* extra = GameObject::CreateUI("Extra", panel);
         auto* rt = static_cast<RectTransform*>(extra->transform());

@@ -110,12 +110,20 @@ void DelayedCallScheduler::KillAll() {
         }
     }
     // Also the next-frame calls of a pass under way that have not run yet.
-    for (auto& c : nextFrame_) c.fn = nullptr;
+    for (auto& c : nextFrame_) {
+        c.fn = nullptr;
+        c.action = nullptr;
+        c.runner = nullptr;
+    }
     nextFrame_.NoteRemoved();
 }
 
 void DelayedCallScheduler::NextFrame(Call fn) {
-    if (fn) nextFrame_.Add({Engine::Get().frameCount(), std::move(fn)});
+    if (fn) nextFrame_.Add({Engine::Get().frameCount(), std::move(fn), {}, nullptr});
+}
+
+void DelayedCallScheduler::NextFrameAction(Action<> action, void (*runner)(const Action<>&)) {
+    if (runner) nextFrame_.Add({Engine::Get().frameCount(), {}, std::move(action), runner});
 }
 
 size_t DelayedCallScheduler::PendingCount() const { return heap_.size() - cancelled_ + nextFrame_.LiveCount(); }
@@ -128,9 +136,17 @@ void DelayedCallScheduler::Tick(Phase) {
         Ref<DelayedCallScheduler> self(this);
         nextFrame_.Pass([&](FrameCall& c) {
             if (c.frame >= frame) return true;
-            Call fn = std::move(c.fn);  // done: dropped after the pass
+            // Done: dropped after the pass. The call is moved out, as the list may grow meanwhile.
+            Call fn = std::move(c.fn);
+            Action<> action = std::move(c.action);
+            auto* runner = c.runner;
             c.fn = nullptr;
-            RunGuarded(fn);
+            c.action = nullptr;
+            c.runner = nullptr;
+            if (runner)
+                detail::Guarded("delayed call", [&] { runner(action); });
+            else
+                RunGuarded(fn);
             return static_cast<bool>(self);
         });
         if (!self) return;

@@ -38,6 +38,8 @@ public:
     void Kill(const std::vector<std::string>& tags);
     void KillAll();
     void NextFrame(Call fn);
+    // Runs `action` through `runner` in the next pass, held as it is (no wrapper around it).
+    void NextFrameAction(Action<> action, void (*runner)(const Action<>&));
     size_t PendingCount() const;
 
     void Tick(Phase phase) override;
@@ -69,10 +71,12 @@ private:
     };
     struct FrameCall {
         int64_t frame;
-        Call fn;  // empty once run or cancelled
+        Call fn;  // empty once run or cancelled (and no runner)
+        Action<> action;
+        void (*runner)(const Action<>&) = nullptr;
     };
     struct FrameCallDone {
-        bool operator()(const FrameCall& c) const { return !c.fn; }
+        bool operator()(const FrameCall& c) const { return !c.fn && !c.runner; }
     };
     struct TagHash {
         using is_transparent = void;
@@ -112,6 +116,9 @@ struct DelayedCalls {
     static void Kill(const std::vector<std::string>& tags) { Scheduler().Kill(tags); }
     static void KillAll() { Scheduler().KillAll(); }
     static void NextFrame(DelayedCallScheduler::Call fn) { Scheduler().NextFrame(std::move(fn)); }
+    static void NextFrameAction(Action<> action, void (*runner)(const Action<>&)) {
+        Scheduler().NextFrameAction(std::move(action), runner);
+    }
 };
 
 }  // namespace engine

@@ -56,6 +56,8 @@ int RaycasterState(const GameObject* g) {
 UIAffine Compose(const UIAffine& parent, const Transform* t, Vector3 localPosition) {
     Quaternion r = t->localRotation();
     Vector3 s = t->localScale();
+    if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1)  // unturned, as most UI nodes are: the same values
+        return {parent.axisX * s.x, parent.axisY * s.y, parent.axisZ * s.z, parent.Apply(localPosition)};
     Vector3 lx = r * Vector3{s.x, 0, 0}, ly = r * Vector3{0, s.y, 0}, lz = r * Vector3{0, 0, s.z};
     auto lin = [&](Vector3 v) { return parent.axisX * v.x + parent.axisY * v.y + parent.axisZ * v.z; };
     return {lin(lx), lin(ly), lin(lz), parent.Apply(localPosition)};

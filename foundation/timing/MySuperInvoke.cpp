@@ -46,7 +46,7 @@ void MySuperInvoke::Kill(const std::vector<std::string>& tags) { engine::Delayed
 void MySuperInvoke::KillAll() { engine::DelayedCalls::KillAll(); }
 
 void MySuperInvoke::SkipFrame(engine::Action<> action) {
-    engine::DelayedCalls::NextFrame([action = std::move(action)] { action(); });
+    engine::DelayedCalls::NextFrameAction(std::move(action), [](const engine::Action<>& a) { a(); });
 }
 
 void MySuperInvoke::Init(bool dontDestroyOnLoad) { engine::DelayedCalls::Init(dontDestroyOnLoad); }

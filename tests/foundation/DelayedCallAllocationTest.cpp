@@ -22,7 +22,8 @@ public:
 };
 
 // 10,000 calls scheduled and run, in the forms the game uses: a method, an owned lambda capturing
-// handles and values, tagged and untagged, some of them killed by tag before they fall due.
+// handles and values, tagged and untagged, some of them killed by tag before they fall due; and
+// 1,000 calls on the next frame.
 TEST(MySuperInvokeAllocations, WarmCallsAllocateNothing) {
     TestEngine t;
     auto* b = GameObject::Create("b")->AddComponent<Blinker>();
@@ -43,6 +44,7 @@ TEST(MySuperInvokeAllocations, WarmCallsAllocateNothing) {
                 default: MySuperInvoke::Run(delay, stopped[0], Action<>::Method(b, &Blinker::Blink)); break;
             }
         }
+        for (int i = 0; i < 1000; ++i) MySuperInvoke::SkipFrame(Action<>::Owned(b, [handle] { handle->Blink(); }));
         MySuperInvoke::Kill(stopped);
         t.StepFrames(4);
     };
@@ -53,7 +55,7 @@ TEST(MySuperInvokeAllocations, WarmCallsAllocateNothing) {
     round();
     testsupport::g_counting = false;
     EXPECT_EQ(testsupport::g_allocations, 0u);
-    EXPECT_EQ(b->calls, 7500);
+    EXPECT_EQ(b->calls, 8500);
     EXPECT_FALSE(t.LogContains("MySuperInvoke"));
 }
 
