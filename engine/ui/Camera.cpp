@@ -10,6 +10,7 @@ namespace engine {
 
 void Camera::SetOrthographicSize(float s) {
     orthographicSize_ = s;
+    ++detail::gPlacementEpoch;  // screen points of what it shows move
     Canvas::ForceUpdateCanvases();
 }
 

@@ -128,20 +128,24 @@ bool EventSystem::Hit(const UIDrawEntry& e, PointerRays& rays, RaycastResult* ou
 
 bool EventSystem::RaycastTop(Vector2 screenPoint, RaycastResult& out) {
     out.Clear();
-    const auto& list = UIDrawOrder::Get().Build();
+    UIDrawOrder& order = UIDrawOrder::Get();
+    const auto& list = order.Build();
+    const auto& boxes = order.boxes();
     PointerRays rays(screenPoint);
     for (size_t i = list.size(); i-- > 0;)
-        if (Hit(list[i], rays, &out)) return true;
+        if (boxes[i].Contains(screenPoint) && Hit(list[i], rays, &out)) return true;
     return false;
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out) {
     out.clear();
-    const auto& list = UIDrawOrder::Get().Build();
+    UIDrawOrder& order = UIDrawOrder::Get();
+    const auto& list = order.Build();
+    const auto& boxes = order.boxes();
     PointerRays rays(screenPoint);
     RaycastResult r;
     for (size_t i = list.size(); i-- > 0;)
-        if (Hit(list[i], rays, &r)) out.push_back(r);
+        if (boxes[i].Contains(screenPoint) && Hit(list[i], rays, &r)) out.push_back(r);
 }
 
 std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPoint) {

@@ -8,6 +8,7 @@ void Screen::SetResolution(int width, int height) {
     ScreenState& s = State();
     s.width = width < 1 ? 1 : width;
     s.height = height < 1 ? 1 : height;
+    ++detail::gPlacementEpoch;  // screen points of every placement move
     Canvas::ForceUpdateCanvases();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UIDrawOrder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UIRegistry.h"
 
 namespace engine {
@@ -155,10 +157,42 @@ void UIDrawOrder::Place() {
         }
         nodeRect_[i] = rect;
     }
+    // The screen map of the event camera (orthographic: affine), made once per camera; overlay
+    // canvases' world units are screen pixels.
+    boxes_.resize(entries_.size());
+    const Camera* mapped = nullptr;
+    Vector3 camPos, right, up;
+    float halfW = 0, halfH = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
+        UIDrawEntry& e = entries_[i];
         const auto n = static_cast<size_t>(entryNodes_[i]);
-        entries_[i].toWorld = nodeWorld_[n];
-        entries_[i].rect = nodeRect_[n];
+        e.toWorld = nodeWorld_[n];
+        e.rect = nodeRect_[n];
+        if (e.camera && e.camera != mapped) {
+            mapped = e.camera;
+            const Transform* ct = e.camera->transform();
+            const float k = e.camera->WorldUnitsPerPixel();
+            camPos = ct->position();
+            right = ct->right() / k;
+            up = ct->up() / k;
+            halfW = static_cast<float>(Screen::width()) * 0.5f;
+            halfH = static_cast<float>(Screen::height()) * 0.5f;
+        }
+        const Rect& r = e.rect;
+        float x0 = Mathf::MaxValue, y0 = Mathf::MaxValue, x1 = Mathf::MinValue, y1 = Mathf::MinValue;
+        for (int c = 0; c < 4; ++c) {
+            const Vector3 w = e.toWorld.Apply({c & 1 ? r.xMax() : r.x, c & 2 ? r.yMax() : r.y, 0});
+            Vector2 s{w.x, w.y};
+            if (e.camera) {
+                const Vector3 d = w - camPos;
+                s = {Vector3::Dot(d, right) + halfW, Vector3::Dot(d, up) + halfH};
+            }
+            x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+        }
+        const float slack = 0.5f + 1e-4f * std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)});
+        boxes_[i] = {x0 - slack, y0 - slack, x1 + slack, y1 + slack};
+        if (!(boxes_[i].x0 <= boxes_[i].x1) || !(boxes_[i].y0 <= boxes_[i].y1))  // no finite box: test it exactly
+            boxes_[i] = {Mathf::MinValue, Mathf::MinValue, Mathf::MaxValue, Mathf::MaxValue};
     }
 }
 

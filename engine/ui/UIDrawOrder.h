@@ -27,6 +27,13 @@ struct UIAffine {
     Vector3 Apply(Vector3 p) const { return axisX * p.x + axisY * p.y + axisZ * p.z + origin; }
 };
 
+// The screen box around a drawn rectangle (a little wider, for rounding): a point outside it cannot
+// hit the graphic, so hit searches test it first.
+struct UIScreenBox {
+    float x0, y0, x1, y1;
+    bool Contains(Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+
 struct UIDrawEntry {
     Graphic* graphic = nullptr;
     Canvas* unitCanvas = nullptr;  // the canvas whose order it draws with
@@ -46,6 +53,8 @@ public:
     // placements until a transform moves; then the list is made again. Valid until the next call or
     // a change; holds raw pointers, so use it within the current call only.
     const std::vector<UIDrawEntry>& Build();
+    // The screen box of each entry of the last Build, by index.
+    const std::vector<UIScreenBox>& boxes() const { return boxes_; }
     // How many times the order itself was made (tests of the cache read it).
     uint64_t orderBuilds() const { return orderBuilds_; }
 
@@ -72,6 +81,7 @@ private:
     std::vector<int> entryNodes_;  // the node of each entry
     std::vector<UIAffine> nodeWorld_;
     std::vector<Rect> nodeRect_;
+    std::vector<UIScreenBox> boxes_;
     uint64_t hierarchySeen_ = 0, placementSeen_ = 0, orderBuilds_ = 0;
 };
 
