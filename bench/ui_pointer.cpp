@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/Unmask.h"
 #include "engine/testing/TestEngine.h"
 
@@ -269,12 +270,15 @@ void BM_DragDemoWithExtraImages(benchmark::State& s) {
     t.Advance(0.5f);
     InputSystem& in = Input::System();
     AllocationCounter allocs;
+    const uint64_t placements = UIDrawOrder::Get().placements();
     int i = 0;
     for (auto _ : s) {
         in.SetPointer({420.0f + static_cast<float>(i++ % 2) * 8, 380.0f});
         t.Step();
     }
     allocs.Report(s);
+    s.counters["placements/frame"] =
+        static_cast<double>(UIDrawOrder::Get().placements() - placements) / static_cast<double>(s.iterations());
 }
 BENCHMARK(BM_DragDemoWithExtraImages)->Arg(0)->Arg(2000);
 

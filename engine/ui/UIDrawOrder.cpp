@@ -133,6 +133,7 @@ const std::vector<UIDrawEntry>& UIDrawOrder::Build() {
 }
 
 void UIDrawOrder::Place() {
+    ++placements_;
     nodeWorld_.resize(nodes_.size());
     nodeRect_.resize(nodes_.size());
     for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -178,18 +179,22 @@ void UIDrawOrder::Place() {
             halfW = static_cast<float>(Screen::width()) * 0.5f;
             halfH = static_cast<float>(Screen::height()) * 0.5f;
         }
+        // The rectangle's centre and its two half sides, on the screen: the box is the centre
+        // plus or minus the sum of the half sides' absolute extents.
         const Rect& r = e.rect;
-        float x0 = Mathf::MaxValue, y0 = Mathf::MaxValue, x1 = Mathf::MinValue, y1 = Mathf::MinValue;
-        for (int c = 0; c < 4; ++c) {
-            const Vector3 w = e.toWorld.Apply({c & 1 ? r.xMax() : r.x, c & 2 ? r.yMax() : r.y, 0});
-            Vector2 s{w.x, w.y};
-            if (e.camera) {
-                const Vector3 d = w - camPos;
-                s = {Vector3::Dot(d, right) + halfW, Vector3::Dot(d, up) + halfH};
-            }
-            x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+        const float hw = r.width * 0.5f, hh = r.height * 0.5f;
+        Vector3 centre = e.toWorld.Apply({r.x + hw, r.y + hh, 0});
+        Vector3 ax = e.toWorld.axisX * hw, ay = e.toWorld.axisY * hh;
+        float cx = centre.x, cy = centre.y, ex = std::fabs(ax.x) + std::fabs(ay.x), ey = std::fabs(ax.y) + std::fabs(ay.y);
+        if (e.camera) {
+            const Vector3 d = centre - camPos;
+            cx = Vector3::Dot(d, right) + halfW;
+            cy = Vector3::Dot(d, up) + halfH;
+            ex = std::fabs(Vector3::Dot(ax, right)) + std::fabs(Vector3::Dot(ay, right));
+            ey = std::fabs(Vector3::Dot(ax, up)) + std::fabs(Vector3::Dot(ay, up));
         }
-        const float slack = 0.5f + 1e-4f * std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)});
+        const float x0 = cx - ex, x1 = cx + ex, y0 = cy - ey, y1 = cy + ey;
+        const float slack = 0.5f + 1e-4f * (std::fabs(cx) + std::fabs(cy) + ex + ey);
         boxes_[i] = {x0 - slack, y0 - slack, x1 + slack, y1 + slack};
         if (!(boxes_[i].x0 <= boxes_[i].x1) || !(boxes_[i].y0 <= boxes_[i].y1))  // no finite box: test it exactly
             boxes_[i] = {Mathf::MinValue, Mathf::MinValue, Mathf::MaxValue, Mathf::MaxValue};

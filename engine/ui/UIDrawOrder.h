@@ -57,6 +57,8 @@ public:
     const std::vector<UIScreenBox>& boxes() const { return boxes_; }
     // How many times the order itself was made (tests of the cache read it).
     uint64_t orderBuilds() const { return orderBuilds_; }
+    // How many times the placements were recomputed.
+    uint64_t placements() const { return placements_; }
 
 private:
     // A transform the walk went through: geometry is recomputed from these when only placements
@@ -82,7 +84,7 @@ private:
     std::vector<UIAffine> nodeWorld_;
     std::vector<Rect> nodeRect_;
     std::vector<UIScreenBox> boxes_;
-    uint64_t hierarchySeen_ = 0, placementSeen_ = 0, orderBuilds_ = 0;
+    uint64_t hierarchySeen_ = 0, placementSeen_ = 0, orderBuilds_ = 0, placements_ = 0;
 };
 
 }  // namespace engine
