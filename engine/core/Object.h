@@ -22,6 +22,8 @@ namespace detail {
 // transform's placement.
 inline uint64_t gHierarchyEpoch = 1;
 inline uint64_t gPlacementEpoch = 1;
+// Rises when the screen or a camera's size changes: every screen point of every placement moves.
+inline uint64_t gViewEpoch = 1;
 inline void HierarchyChanged() { ++gHierarchyEpoch; }
 }  // namespace detail
 

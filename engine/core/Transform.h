@@ -70,6 +70,12 @@ public:
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void LookAt(Vector3 target, Vector3 up = Vector3::up());
 
+    // The placement counter at this transform's last change (detail::gPlacementEpoch): caches of
+    // placements recompute what changed after the count they saw.
+    uint64_t placedAt() const { return placedAt_; }
+    // For code that rewrote a placement with the values it had: keeps the older count.
+    void KeepPlacedAt(uint64_t count) { placedAt_ = count; }
+
     // ---- hierarchy ----
     Transform* parent() const { return parent_; }
     // With `worldPositionStays` the world position, rotation and scale are kept.
@@ -92,14 +98,16 @@ protected:
     friend class GameObject;
     // Called when this transform or an ancestor changes parent (rect children recompute).
     virtual void OnParentChanged() {}
-    // Every change of a placement is counted (see detail::gPlacementEpoch).
-    static void Moved() { ++detail::gPlacementEpoch; }
+    // Every change of a placement is counted (see detail::gPlacementEpoch), and the transform notes
+    // the count of its last change.
+    void Moved() { placedAt_ = ++detail::gPlacementEpoch; }
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t placedAt_ = 0;
 };
 
 class RectTransform : public Transform {

@@ -11,6 +11,7 @@ namespace engine {
 void Camera::SetOrthographicSize(float s) {
     orthographicSize_ = s;
     ++detail::gPlacementEpoch;  // screen points of what it shows move
+    ++detail::gViewEpoch;
     Canvas::ForceUpdateCanvases();
 }
 

@@ -88,7 +88,7 @@ void Canvas::UpdatePlacement() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     // A placement that comes out as it was counts as no change, so caches of placements stay valid.
-    const uint64_t epoch = detail::gPlacementEpoch;
+    const uint64_t epoch = detail::gPlacementEpoch, stamp = rt->placedAt();
     const Vector2 was[] = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(), rt->anchoredPosition()};
     const Vector3 wasScale = rt->localScale(), wasZ = rt->anchoredPosition3D();
     const Quaternion wasRotation = rt->localRotation();
@@ -115,7 +115,10 @@ void Canvas::UpdatePlacement() {
     const Vector2 now[] = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(), rt->anchoredPosition()};
     bool same = wasScale == rt->localScale() && wasZ == rt->anchoredPosition3D() && wasRotation == rt->localRotation();
     for (int i = 0; i < 5 && same; ++i) same = was[i] == now[i];
-    if (same) detail::gPlacementEpoch = epoch;
+    if (same) {
+        detail::gPlacementEpoch = epoch;
+        rt->KeepPlacedAt(stamp);
+    }
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -9,6 +9,7 @@ void Screen::SetResolution(int width, int height) {
     s.width = width < 1 ? 1 : width;
     s.height = height < 1 ? 1 : height;
     ++detail::gPlacementEpoch;  // screen points of every placement move
+    ++detail::gViewEpoch;
     Canvas::ForceUpdateCanvases();
 }
 

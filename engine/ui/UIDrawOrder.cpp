@@ -91,6 +91,7 @@ const std::vector<UIDrawEntry>& UIDrawOrder::Build() {
     for (const Ref<Canvas>& r : canvases)
         if (Canvas* c = r.Get(); c && c->isRootCanvas()) c->UpdatePlacement();
     if (hierarchySeen_ == detail::gHierarchyEpoch && placementSeen_ == detail::gPlacementEpoch) return entries_;
+    bool rewalked = false;
     if (hierarchySeen_ != detail::gHierarchyEpoch) {
         ++orderBuilds_;
         gTypes = {&Canvas::StaticType(), &Graphic::StaticType(), &RectTransform::StaticType(), &GraphicRaycaster::StaticType()};
@@ -126,19 +127,36 @@ const std::vector<UIDrawEntry>& UIDrawOrder::Build() {
         }
         // Walking and placing may not change what they read; a change made meanwhile still counts.
         hierarchySeen_ = detail::gHierarchyEpoch;
+        rewalked = true;
     }
-    Place();
+    Place(rewalked);
     placementSeen_ = detail::gPlacementEpoch;
     return entries_;
 }
 
-void UIDrawOrder::Place() {
+void UIDrawOrder::Place(bool all) {
     ++placements_;
+    // Only what moved since the last placement is computed again: a node whose transform changed
+    // after the count seen then, or whose parent node was computed again (for a unit's root, any
+    // transform above it). Everything after a new walk or a change of the screen or a camera's size.
+    const uint64_t seen = placementSeen_;
+    all = all || viewSeen_ != detail::gViewEpoch || nodeWorld_.size() != nodes_.size();
+    viewSeen_ = detail::gViewEpoch;
     nodeWorld_.resize(nodes_.size());
     nodeRect_.resize(nodes_.size());
+    nodeMoved_.assign(nodes_.size(), all ? 1 : 0);
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& n = nodes_[i];
         Transform* t = n.transform;
+        if (!all) {
+            bool moved = t->placedAt() > seen;
+            if (n.parent >= 0)
+                moved = moved || nodeMoved_[static_cast<size_t>(n.parent)];
+            else
+                for (const Transform* p = t->parent(); p && !moved; p = p->parent()) moved = p->placedAt() > seen;
+            if (!moved) continue;
+            nodeMoved_[i] = 1;
+        }
         UIAffine parentWorld;
         Rect parentRect;
         if (n.parent < 0) {
@@ -162,16 +180,17 @@ void UIDrawOrder::Place() {
     // canvases' world units are screen pixels.
     boxes_.resize(entries_.size());
     const Camera* mapped = nullptr;
+    bool cameraMoved = false;
     Vector3 camPos, right, up;
     float halfW = 0, halfH = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         UIDrawEntry& e = entries_[i];
         const auto n = static_cast<size_t>(entryNodes_[i]);
-        e.toWorld = nodeWorld_[n];
-        e.rect = nodeRect_[n];
         if (e.camera && e.camera != mapped) {
             mapped = e.camera;
             const Transform* ct = e.camera->transform();
+            cameraMoved = false;
+            for (const Transform* p = ct; p && !cameraMoved; p = p->parent()) cameraMoved = p->placedAt() > seen;
             const float k = e.camera->WorldUnitsPerPixel();
             camPos = ct->position();
             right = ct->right() / k;
@@ -179,6 +198,9 @@ void UIDrawOrder::Place() {
             halfW = static_cast<float>(Screen::width()) * 0.5f;
             halfH = static_cast<float>(Screen::height()) * 0.5f;
         }
+        if (!all && !nodeMoved_[n] && !(e.camera && cameraMoved)) continue;
+        e.toWorld = nodeWorld_[n];
+        e.rect = nodeRect_[n];
         // The rectangle's centre and its two half sides, on the screen: the box is the centre
         // plus or minus the sum of the half sides' absolute extents.
         const Rect& r = e.rect;

@@ -76,7 +76,7 @@ private:
         int order;
     };
     void Walk(Transform* t, const Unit& unit, bool raycastable, int parentNode, int& depth);
-    void Place();
+    void Place(bool all);
     std::vector<Unit> units_;
     std::vector<UIDrawEntry> entries_;
     std::vector<Node> nodes_;
@@ -84,6 +84,8 @@ private:
     std::vector<UIAffine> nodeWorld_;
     std::vector<Rect> nodeRect_;
     std::vector<UIScreenBox> boxes_;
+    std::vector<uint8_t> nodeMoved_;  // per node, during Place
+    uint64_t viewSeen_ = 0;
     uint64_t hierarchySeen_ = 0, placementSeen_ = 0, orderBuilds_ = 0, placements_ = 0;
 };
 

@@ -338,6 +338,8 @@ TEST_F(PointerTest, TheCachedOrderFollowsEveryChangeBetweenPresses) {
              x.lifted->AddComponent<GraphicRaycaster>();
          },
          "C"},
+        {"parent moved", [](Scene& x) { static_cast<RectTransform*>(x.lifted->transform())->SetAnchoredPosition({600, 0}); }, "D"},
+        {"parent back", [](Scene& x) { static_cast<RectTransform*>(x.lifted->transform())->SetAnchoredPosition({0, 0}); }, "C"},
         {"raycaster off", [](Scene& x) { x.lifted->GetComponent<GraphicRaycaster>()->SetEnabled(false); }, "D"},
         {"activated again", [](Scene& x) { x.a->gameObject()->SetActive(true); }, "D"},
         {"destroyed at once", [](Scene& x) { DestroyImmediate(x.d->gameObject()); }, "A"},
