@@ -59,6 +59,31 @@ void BM_DueDelayedCall(benchmark::State& s) {
 }
 BENCHMARK(BM_DueDelayedCall);
 
+// 10,000 calls scheduled and run in one frame each iteration, half of them tagged, each lambda
+// holding a handle (the common form in game code); allocations per iteration once warm.
+void BM_ScheduledAndRun(benchmark::State& s) {
+    Engine e;
+    Spinner* sp = GameObject::Create("s")->AddComponent<Spinner>();
+    const Ref<Spinner> handle(sp);
+    const int n = static_cast<int>(s.range(0));
+    auto round = [&] {
+        for (int i = 0; i < n; ++i) {
+            if (i % 2)
+                DelayedCalls::Run(0, "spin", [handle] { handle->Poke(); });
+            else
+                DelayedCalls::Run(0, [handle] { handle->Poke(); });
+        }
+        e.Step(0.016f);
+    };
+    round();  // warm: the slots and the heap have their room
+    AllocationCounter a;
+    for (auto _ : s) round();
+    a.Report(s);
+    s.counters["per call"] = benchmark::Counter(static_cast<double>(s.iterations() * n),
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ScheduledAndRun)->Arg(10000);
+
 void BM_CallByName(benchmark::State& s) {
     Engine e;
     GameObject* g = GameObject::Create("g");

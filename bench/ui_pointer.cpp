@@ -4,7 +4,9 @@
 
 #include "bench/AllocationCounter.h"
 
+#include "content/SampleContent.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,7 +14,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIDrawOrder.h"
 #include "engine/ui/Unmask.h"
+#include "engine/testing/TestEngine.h"
 
 using namespace engine;
 
@@ -206,5 +210,76 @@ void BM_IdleFrame(benchmark::State& s) {
     allocs.Report(s);
 }
 BENCHMARK(BM_IdleFrame);
+
+// One RaycastTop over 10,000 images of 16 x 16 under one canvas (a grid of 125 x 80, overlapping in
+// pairs), at a point where only the bottom-most image lies: the search passes every other image.
+void BM_RaycastTopOverManyImages(benchmark::State& s) {
+    Engine e;
+    Screen::SetResolution(1920, 1080);
+    GameObject* root = GameObject::CreateUI("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->SetReferenceResolution({1920, 1080});
+    const int n = static_cast<int>(s.range(0));
+    for (int i = 0; i < n; ++i) {
+        GameObject* item = GameObject::CreateUI("Item", root->transform());
+        auto* rt = static_cast<RectTransform*>(item->transform());
+        rt->SetAnchoredPosition({-950.0f + static_cast<float>(i % 125) * 15, -530.0f + static_cast<float>(i / 125 % 80) * 13});
+        rt->SetSizeDelta({16, 16});
+        item->AddComponent<Image>();
+    }
+    e.Step(0.016f);
+    EventSystem& es = EventSystem::current();
+    RaycastResult r;
+    const Vector2 point{960 - 950 + 1, 540 - 530 + 1};  // the first image's lower-left corner
+    es.RaycastTop(point, r);
+    if (!r.gameObject) s.SkipWithError("the query found nothing");
+    AllocationCounter allocs;
+    for (auto _ : s) {
+        es.RaycastTop(point, r);
+        benchmark::DoNotOptimize(r.graphic);
+    }
+    allocs.Report(s);
+    s.counters["per image"] = benchmark::Counter(static_cast<double>(s.iterations() * n),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RaycastTopOverManyImages)->Arg(10000);
+
+// The drag demo with 2,000 extra images behind its items (a grid over the whole panel, no hits
+// taken), the drag item held and moving to and fro: one whole engine frame.
+void BM_DragDemoWithExtraImages(benchmark::State& s) {
+    TestEngine t;
+    content::RegisterSampleContent();
+    t.engine().LoadSceneNow("DragDemo");
+    t.Advance(0.5f);
+    GameObject* panelObject = GameObject::Find("DragDemoCanvas/Panel");
+    if (!panelObject) {
+        s.SkipWithError("the drag demo has no DragDemoCanvas/Panel");
+        return;
+    }
+    Transform* panel = panelObject->transform();
+    for (int i = 0; i < s.range(0); ++i) {
+        GameObject* extra = GameObject::CreateUI("Extra", panel);
+        auto* rt = static_cast<RectTransform*>(extra->transform());
+        rt->SetAnchoredPosition({-900.0f + static_cast<float>(i % 50) * 36, -500.0f + static_cast<float>(i / 50) * 25});
+        rt->SetSizeDelta({30, 20});
+        extra->AddComponent<Image>()->SetRaycastTarget(false);
+        extra->transform()->SetAsFirstSibling();
+    }
+    t.PointerDown({360, 340});  // the drag item at rest
+    for (int i = 1; i <= 10; ++i) t.PointerMove({360.0f + 6 * i, 340.0f + 4 * i});
+    t.Advance(0.5f);
+    InputSystem& in = Input::System();
+    AllocationCounter allocs;
+    const uint64_t placements = UIDrawOrder::Get().placements();
+    int i = 0;
+    for (auto _ : s) {
+        in.SetPointer({420.0f + static_cast<float>(i++ % 2) * 8, 380.0f});
+        t.Step();
+    }
+    allocs.Report(s);
+    s.counters["placements/frame"] =
+        static_cast<double>(UIDrawOrder::Get().placements() - placements) / static_cast<double>(s.iterations());
+}
+BENCHMARK(BM_DragDemoWithExtraImages)->Arg(0)->Arg(2000);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. With GAME_SANITIZE=1 the build uses AddressSanitizer and
-# UndefinedBehaviorSanitizer (in build/sanitize). JOBS sets the number of parallel build jobs and tests
+# UndefinedBehaviorSanitizer (in build/sanitize); with GAME_RELEASE=1 it is optimised (Release: -O3,
+# warnings still errors, in build/release). JOBS sets the number of parallel build jobs and tests
 # (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,8 @@ jobs="${JOBS:-$(nproc)}"  # parallel jobs of the build (and of the tests)
 if [ "${GAME_SANITIZE:-0}" = "1" ]; then
   dir=build/sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+elif [ "${GAME_RELEASE:-0}" = "1" ]; then
+  dir=build/release; flags=(-DCMAKE_BUILD_TYPE=Release)
 else
   dir=build/debug; flags=(-DCMAKE_BUILD_TYPE=Debug)
 fi

@@ -24,6 +24,7 @@ bool Component::SendMessage(std::string_view method, const Value& arg, bool requ
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    detail::HierarchyChanged();
     if (gameObject()) Engine::Get().OnBehaviourEnabledChanged(this);
 }
 

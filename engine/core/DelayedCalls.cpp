@@ -11,7 +11,7 @@ Ref<DelayedCallScheduler>& Instance() {
     return instance;
 }
 
-void RunGuarded(const std::function<void()>& fn) {
+void RunGuarded(const DelayedCallScheduler::Call& fn) {
     if (fn) detail::Guarded("delayed call", fn);
 }
 }  // namespace
@@ -23,11 +23,9 @@ DelayedCallScheduler::~DelayedCallScheduler() {
 void DelayedCallScheduler::Awake() {
     Engine::Get().AddSystem(Phase::DelayedCalls, this);
     registered_ = true;
-    // Room for the calls a scene usually has pending at once, so its first ones allocate nothing.
-    constexpr size_t kRoom = 16;
-    heap_.reserve(kRoom);
-    spare_.reserve(kRoom);
-    while (spare_.size() < kRoom) spare_.push_back(std::make_unique<Entry>());
+    // One chunk of slots ready, so a scene's first calls allocate nothing.
+    heap_.reserve(kChunk);
+    nextFrame_.Reserve(16);
 }
 
 void DelayedCallScheduler::OnDestroy() {
@@ -35,76 +33,97 @@ void DelayedCallScheduler::OnDestroy() {
     registered_ = false;
 }
 
-uint32_t DelayedCallScheduler::TagIndex(const std::string& tag) {
+uint32_t DelayedCallScheduler::TagIndex(std::string_view tag) {
     if (tag.empty()) return 0;
-    for (size_t i = 0; i < tags_.size(); ++i)
-        if (tags_[i] == tag) return static_cast<uint32_t>(i + 1);
-    tags_.push_back(tag);
-    return static_cast<uint32_t>(tags_.size());
+    auto it = tags_.find(tag);
+    if (it != tags_.end()) return it->second;
+    const auto index = static_cast<uint32_t>(tags_.size() + 1);
+    tags_.emplace(std::string(tag), index);
+    killing_.resize(tags_.size() + 1, 0);
+    return index;
 }
 
-DelayedCallScheduler::Entry& DelayedCallScheduler::NewEntry(float delay, const std::string& tag) {
+DelayedCallScheduler::Entry& DelayedCallScheduler::NewEntry(float delay, std::string_view tag) {
     if (delay < 0 || delay != delay)
         throw std::invalid_argument("delayed call refused: the delay must not be negative (" + std::to_string(delay) + ")");
-    std::unique_ptr<Entry> e;
-    if (spare_.empty()) {
-        e = std::make_unique<Entry>();
-    } else {
-        e = std::move(spare_.back());
-        spare_.pop_back();
+    if (free_.empty()) {
+        const auto first = static_cast<uint32_t>(chunks_.size() * kChunk);
+        chunks_.push_back(std::make_unique<Entry[]>(kChunk));
+        free_.reserve(chunks_.size() * kChunk);  // a slot given back never needs more room
+        for (uint32_t i = kChunk; i-- > 0;) free_.push_back(first + i);
     }
-    e->due = Engine::Get().time() + delay;
-    e->seq = seq_++;
-    e->tag = TagIndex(tag);
-    e->cancelled = false;
-    Entry& ref = *e;
-    heap_.push_back(std::move(e));
+    const uint32_t slot = free_.back();
+    free_.pop_back();
+    Entry& e = At(slot);
+    e.tag = TagIndex(tag);
+    e.cancelled = false;
+    heap_.push_back({Engine::Get().time() + delay, slot, seq_++});
     std::push_heap(heap_.begin(), heap_.end(), Later());
-    return ref;
+    return e;
 }
 
-void DelayedCallScheduler::Recycle(std::unique_ptr<Entry> e) {
-    e->fn = nullptr;
-    e->action = nullptr;
-    e->runner = nullptr;
-    spare_.push_back(std::move(e));
+void DelayedCallScheduler::Free(uint32_t slot) {
+    Entry& e = At(slot);
+    e.fn = nullptr;
+    e.action = nullptr;
+    e.runner = nullptr;
+    free_.push_back(slot);
 }
 
-void DelayedCallScheduler::Run(float delay, std::function<void()> fn, const std::string& tag) {
+void DelayedCallScheduler::Run(float delay, Call fn, std::string_view tag) {
     NewEntry(delay, tag).fn = std::move(fn);
 }
 
-void DelayedCallScheduler::RunAction(float delay, Action<> action, void (*runner)(const Action<>&), const std::string& tag) {
+void DelayedCallScheduler::RunAction(float delay, Action<> action, void (*runner)(const Action<>&), std::string_view tag) {
     Entry& e = NewEntry(delay, tag);
     e.action = std::move(action);
     e.runner = runner;
 }
 
 void DelayedCallScheduler::Kill(const std::vector<std::string>& tags) {
-    for (auto& e : heap_)
-        if (!e->cancelled && e->tag && std::find(tags.begin(), tags.end(), tags_[e->tag - 1]) != tags.end()) {
-            e->cancelled = true;
-            e->fn = nullptr;
-            e->action = nullptr;
+    bool any = false;
+    for (const std::string& t : tags) {
+        auto it = tags_.find(std::string_view(t));
+        if (it != tags_.end()) killing_[it->second] = any = true;
+    }
+    if (!any) return;
+    for (const Pending& p : heap_) {
+        Entry& e = At(p.slot);
+        if (!e.cancelled && e.tag && killing_[e.tag]) {
+            e.cancelled = true;
+            e.fn = nullptr;
+            e.action = nullptr;
             ++cancelled_;
         }
+    }
+    std::fill(killing_.begin(), killing_.end(), 0);
 }
 
 void DelayedCallScheduler::KillAll() {
-    for (auto& e : heap_)
-        if (!e->cancelled) {
-            e->cancelled = true;
-            e->fn = nullptr;
-            e->action = nullptr;
+    for (const Pending& p : heap_) {
+        Entry& e = At(p.slot);
+        if (!e.cancelled) {
+            e.cancelled = true;
+            e.fn = nullptr;
+            e.action = nullptr;
             ++cancelled_;
         }
+    }
     // Also the next-frame calls of a pass under way that have not run yet.
-    for (auto& c : nextFrame_) c.fn = nullptr;
+    for (auto& c : nextFrame_) {
+        c.fn = nullptr;
+        c.action = nullptr;
+        c.runner = nullptr;
+    }
     nextFrame_.NoteRemoved();
 }
 
-void DelayedCallScheduler::NextFrame(std::function<void()> fn) {
-    if (fn) nextFrame_.Add({Engine::Get().frameCount(), std::move(fn)});
+void DelayedCallScheduler::NextFrame(Call fn) {
+    if (fn) nextFrame_.Add({Engine::Get().frameCount(), std::move(fn), {}, nullptr});
+}
+
+void DelayedCallScheduler::NextFrameAction(Action<> action, void (*runner)(const Action<>&)) {
+    if (runner) nextFrame_.Add({Engine::Get().frameCount(), {}, std::move(action), runner});
 }
 
 size_t DelayedCallScheduler::PendingCount() const { return heap_.size() - cancelled_ + nextFrame_.LiveCount(); }
@@ -117,35 +136,43 @@ void DelayedCallScheduler::Tick(Phase) {
         Ref<DelayedCallScheduler> self(this);
         nextFrame_.Pass([&](FrameCall& c) {
             if (c.frame >= frame) return true;
-            std::function<void()> fn = std::move(c.fn);  // done: dropped after the pass
+            // Done: dropped after the pass. The call is moved out, as the list may grow meanwhile.
+            Call fn = std::move(c.fn);
+            Action<> action = std::move(c.action);
+            auto* runner = c.runner;
             c.fn = nullptr;
-            RunGuarded(fn);
+            c.action = nullptr;
+            c.runner = nullptr;
+            if (runner)
+                detail::Guarded("delayed call", [&] { runner(action); });
+            else
+                RunGuarded(fn);
             return static_cast<bool>(self);
         });
         if (!self) return;
     }
     if (heap_.empty()) return;
     float now = engine.time();
-    if (heap_.front()->due > now) return;
+    if (heap_.front().due > now) return;
     uint64_t passStart = seq_;
     Ref<DelayedCallScheduler> self(this);
     while (!heap_.empty()) {
-        Entry& top = *heap_.front();
+        const Pending top = heap_.front();
         if (top.due > now || top.seq >= passStart) break;
         std::pop_heap(heap_.begin(), heap_.end(), Later());
-        std::unique_ptr<Entry> e = std::move(heap_.back());
         heap_.pop_back();
-        if (e->cancelled) {
+        Entry& e = At(top.slot);  // stays put while the call schedules more
+        if (e.cancelled) {
             --cancelled_;
-            Recycle(std::move(e));
+            Free(top.slot);
             continue;
         }
-        if (e->runner)
-            detail::Guarded("delayed call", [&] { e->runner(e->action); });
+        if (e.runner)
+            detail::Guarded("delayed call", [&] { e.runner(e.action); });
         else
-            RunGuarded(e->fn);
+            RunGuarded(e.fn);
         if (!self) return;
-        Recycle(std::move(e));
+        Free(top.slot);
     }
 }
 

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/PassList.h"
@@ -127,7 +128,9 @@ public:
     }
 
 private:
-    std::function<void(A...)> fn_;
+    // Room for a member function with its object, or a lambda capturing a few handles and values:
+    // making and copying an action allocates nothing for those.
+    InlineFunction<void(A...), 48> fn_;
     std::array<uint64_t, 3> key_{};
     ObjectId owner_;
     bool owned_ = false;

@@ -49,6 +49,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || destroying_) return;
     activeSelf_ = value;
+    detail::HierarchyChanged();
     Engine::Get().OnActiveChanged(this);
 }
 

@@ -27,6 +27,7 @@ ObjectId ObjectRegistry::Add(Object* o) {
     }
     Slot& slot = s[index];
     slot.object = o;
+    detail::HierarchyChanged();
     return {index, slot.generation};
 }
 
@@ -34,6 +35,7 @@ void ObjectRegistry::Remove(ObjectId id) {
     auto& s = Slots();
     if (id.index == 0 || id.index >= s.size() || s[id.index].generation != id.generation) return;
     s[id.index].object = nullptr;
+    detail::HierarchyChanged();
     ++s[id.index].generation;  // every handle to the old object reads empty from now on
     FreeList().push_back(id.index);
 }

@@ -15,6 +15,18 @@ namespace engine {
 
 class Object;
 
+namespace detail {
+// Change counters for caches derived from the scene (the UI draw order compares them before reuse).
+// The hierarchy counter rises with every object or component made or ended and every change of a
+// parent, a sibling order, an active or enabled flag; the placement counter with every write of a
+// transform's placement.
+inline uint64_t gHierarchyEpoch = 1;
+inline uint64_t gPlacementEpoch = 1;
+// Rises when the screen or a camera's size changes: every screen point of every placement moves.
+inline uint64_t gViewEpoch = 1;
+inline void HierarchyChanged() { ++gHierarchyEpoch; }
+}  // namespace detail
+
 struct ObjectId {
     uint32_t index = 0;  // 0 means "no object"
     uint32_t generation = 0;
@@ -81,7 +93,7 @@ public:
     template <class U>
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& o) : id_(o.Id()) {}  // NOLINT
-    Ref(const Ref& o) : id_(Remap(o.id_)) {}
+    Ref(const Ref& o) noexcept : id_(Remap(o.id_)) {}
     Ref& operator=(const Ref& o) = default;
     Ref& operator=(const T* p) {
         id_ = p ? p->Id() : ObjectId{};
@@ -102,7 +114,7 @@ public:
     void Reset() { id_ = {}; }
 
 private:
-    static ObjectId Remap(ObjectId id) {
+    static ObjectId Remap(ObjectId id) noexcept {
         if (!ObjectRegistry::cloneMap || !id) return id;
         auto it = ObjectRegistry::cloneMap->find(id);
         return it == ObjectRegistry::cloneMap->end() ? id : it->second;

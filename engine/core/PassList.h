@@ -29,6 +29,7 @@ public:
     explicit PassList(Dead dead) : dead_(std::move(dead)) {}
 
     void Add(T item) { items_.push_back(std::move(item)); }
+    void Reserve(size_t n) { items_.reserve(n); }
 
     // After marking items dead: they go now when no pass runs, else after the outermost pass.
     void NoteRemoved() {

@@ -15,6 +15,7 @@ Transform::Transform(const Transform& o)
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).Normalized();
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -64,6 +65,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         localScale_ = {SafeDiv(ws.x, ps.x), SafeDiv(ws.y, ps.y), SafeDiv(ws.z, ps.z)};
     }
+    detail::HierarchyChanged();
+    Moved();
     OnParentChanged();
     if (gameObject()) Engine::Get().OnParentChanged(gameObject());
 }
@@ -118,6 +121,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(c, this);
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, this);
+    detail::HierarchyChanged();
 }
 
 void Transform::DetachChildren() {
@@ -147,6 +151,7 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     Vector2 r = AnchorReference();
     anchoredPosition_ = {p.x - r.x, p.y - r.y};
     z_ = p.z;
+    Moved();
 }
 
 Rect RectTransform::rect() const {
@@ -159,12 +164,14 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += Vector2::Scale(offset, Vector2{1, 1} - pivot_);
+    Moved();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    Moved();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -177,6 +184,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         sizeDelta_.x = delta;
     else
         sizeDelta_.y = delta;
+    Moved();
 }
 
 void RectTransform::GetLocalCorners(Vector3 out[4]) const {

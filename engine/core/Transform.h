@@ -20,13 +20,25 @@ public:
 
     // ---- local placement ----
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
 
     // ---- world placement ----
     Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
@@ -51,9 +63,18 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward(); }
 
     void Translate(Vector3 d) { SetPosition(position() + d); }
-    void Rotate(Vector3 eulers) { localRotation_ = (localRotation_ * Quaternion::Euler(eulers)).Normalized(); }
+    void Rotate(Vector3 eulers) {
+        localRotation_ = (localRotation_ * Quaternion::Euler(eulers)).Normalized();
+        Moved();
+    }
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void LookAt(Vector3 target, Vector3 up = Vector3::up());
+
+    // The placement counter at this transform's last change (detail::gPlacementEpoch): caches of
+    // placements recompute what changed after the count they saw.
+    uint64_t placedAt() const { return placedAt_; }
+    // For code that rewrote a placement with the values it had: keeps the older count.
+    void KeepPlacedAt(uint64_t count) { placedAt_ = count; }
 
     // ---- hierarchy ----
     Transform* parent() const { return parent_; }
@@ -77,12 +98,16 @@ protected:
     friend class GameObject;
     // Called when this transform or an ancestor changes parent (rect children recompute).
     virtual void OnParentChanged() {}
+    // Every change of a placement is counted (see detail::gPlacementEpoch), and the transform notes
+    // the count of its last change.
+    void Moved() { placedAt_ = ++detail::gPlacementEpoch; }
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t placedAt_ = 0;
 };
 
 class RectTransform : public Transform {
@@ -103,14 +128,37 @@ public:
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     Vector3 anchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, z_}; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchorMin(Vector2 v) {
+        anchorMin_ = v;
+        Moved();
+    }
+    void SetAnchorMax(Vector2 v) {
+        anchorMax_ = v;
+        Moved();
+    }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+        Moved();
+    }
     // Moving the pivot keeps the anchored position (the rectangle moves), as the editor's raw edit.
-    void SetPivot(Vector2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
-    void SetAnchoredPosition3D(Vector3 v) { anchoredPosition_ = {v.x, v.y}; z_ = v.z; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetPivot(Vector2 v) {
+        pivot_ = v;
+        Moved();
+    }
+    void SetAnchoredPosition(Vector2 v) {
+        anchoredPosition_ = v;
+        Moved();
+    }
+    void SetAnchoredPosition3D(Vector3 v) {
+        anchoredPosition_ = {v.x, v.y};
+        z_ = v.z;
+        Moved();
+    }
+    void SetSizeDelta(Vector2 v) {
+        sizeDelta_ = v;
+        Moved();
+    }
 
     // The rectangle in local space: position is the lower-left corner relative to the pivot.
     Rect rect() const;

@@ -235,7 +235,7 @@ void TweenHandle::DoSetAutoKill(bool autoKill) {
     if (Record* r = Live()) WarmOf(*r).autoKill = autoKill;
 }
 
-void TweenHandle::DoSetCallback(CallbackSlot slot, std::function<void()> fn) {
+void TweenHandle::DoSetCallback(CallbackSlot slot, TweenCallback fn) {
     Record* r = Live();
     if (!r) return;
     Extra& x = ColdOf(*r);
@@ -288,12 +288,12 @@ Sequence Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence Sequence::AppendCallback(std::function<void()> fn) {
+Sequence Sequence::AppendCallback(TweenCallback fn) {
     if (Record* s = Live()) TweenManager::Current()->AddCallback(*s, s->duration, std::move(fn));
     return *this;
 }
 
-Sequence Sequence::InsertCallback(float time, std::function<void()> fn) {
+Sequence Sequence::InsertCallback(float time, TweenCallback fn) {
     if (Record* s = Live()) TweenManager::Current()->AddCallback(*s, time, std::move(fn));
     return *this;
 }

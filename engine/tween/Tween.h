@@ -15,10 +15,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
+
+// A tween or sequence callback: a callable of up to 48 bytes (a lambda capturing a few handles and
+// values) is kept in place, so setting one allocates nothing.
+using TweenCallback = InlineFunction<void(), 48>;
 
 class Object;
 class Tween;
@@ -106,7 +111,7 @@ protected:
     void DoSetTarget(const Object* target);
     void DoSetAutoKill(bool autoKill);
     enum class CallbackSlot { Start, Update, StepComplete, Complete, Kill, End };
-    void DoSetCallback(CallbackSlot slot, std::function<void()> fn);
+    void DoSetCallback(CallbackSlot slot, TweenCallback fn);
 
     uint32_t slot_ = 0;
     uint64_t serial_ = 0;
@@ -143,18 +148,18 @@ public:
 
     // Callbacks; setting one replaces the one set before. Exceptions are caught and logged.
     // OnStart: the first time the tween starts playing, after its delay.
-    Self OnStart(std::function<void()> fn) { DoSetCallback(CallbackSlot::Start, std::move(fn)); return self(); }
+    Self OnStart(TweenCallback fn) { DoSetCallback(CallbackSlot::Start, std::move(fn)); return self(); }
     // OnUpdate: after every change of the values.
-    Self OnUpdate(std::function<void()> fn) { DoSetCallback(CallbackSlot::Update, std::move(fn)); return self(); }
+    Self OnUpdate(TweenCallback fn) { DoSetCallback(CallbackSlot::Update, std::move(fn)); return self(); }
     // OnStepComplete: at the end of every loop.
-    Self OnStepComplete(std::function<void()> fn) { DoSetCallback(CallbackSlot::StepComplete, std::move(fn)); return self(); }
+    Self OnStepComplete(TweenCallback fn) { DoSetCallback(CallbackSlot::StepComplete, std::move(fn)); return self(); }
     // OnComplete: once, when the tween reaches its end (or is completed).
-    Self OnComplete(std::function<void()> fn) { DoSetCallback(CallbackSlot::Complete, std::move(fn)); return self(); }
+    Self OnComplete(TweenCallback fn) { DoSetCallback(CallbackSlot::Complete, std::move(fn)); return self(); }
     // OnKill: when the tween ends for any reason (killed, completed), except a destroyed target.
-    Self OnKill(std::function<void()> fn) { DoSetCallback(CallbackSlot::Kill, std::move(fn)); return self(); }
+    Self OnKill(TweenCallback fn) { DoSetCallback(CallbackSlot::Kill, std::move(fn)); return self(); }
     // OnEnd: exactly once, last, whichever way the tween ends: completed, killed (also with its
     // sequence), or its target destroyed. For whoever waits on the tween to learn that it is over.
-    Self OnEnd(std::function<void()> fn) { DoSetCallback(CallbackSlot::End, std::move(fn)); return self(); }
+    Self OnEnd(TweenCallback fn) { DoSetCallback(CallbackSlot::End, std::move(fn)); return self(); }
 
 private:
     Self self() const { return Self(slot_, serial_); }
@@ -189,8 +194,8 @@ public:
     Sequence AppendInterval(float seconds);
     // Moves everything added so far later by `seconds`.
     Sequence PrependInterval(float seconds);
-    Sequence AppendCallback(std::function<void()> fn);
-    Sequence InsertCallback(float time, std::function<void()> fn);
+    Sequence AppendCallback(TweenCallback fn);
+    Sequence InsertCallback(float time, TweenCallback fn);
 
 private:
     friend class TweenOptions<Sequence>;

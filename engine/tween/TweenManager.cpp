@@ -510,11 +510,11 @@ void TweenManager::Finish(Record& r) {
 
 // ---------------------------------------------------------------- callbacks
 
-void TweenManager::Fire(Record& r, std::function<void()> Extra::*slot) {
-    std::function<void()>& stored = ColdOf(r).*slot;  // blocks never move: stays valid
+void TweenManager::Fire(Record& r, TweenCallback Extra::*slot) {
+    TweenCallback& stored = ColdOf(r).*slot;  // blocks never move: stays valid
     if (!stored) return;
     // Run a moved-out copy: the callback may replace itself or end the tween.
-    std::function<void()> fn = std::move(stored);
+    TweenCallback fn = std::move(stored);
     stored = nullptr;
     Guarded("tween callback", fn);
     if (r.alive && !stored) stored = std::move(fn);
@@ -524,9 +524,9 @@ void TweenManager::FireEnd(Record& r) {
     Warm& w = WarmOf(r);
     if (w.endFired) return;
     w.endFired = true;
-    std::function<void()>& stored = ColdOf(r).onEnd;
+    TweenCallback& stored = ColdOf(r).onEnd;
     if (!stored) return;
-    std::function<void()> fn = std::move(stored);
+    TweenCallback fn = std::move(stored);
     stored = nullptr;
     Guarded("tween callback", fn);
 }
@@ -666,7 +666,7 @@ bool TweenManager::AddToSequence(Record& seq, Record& child, float time, bool jo
     return true;
 }
 
-void TweenManager::AddCallback(Record& seq, float time, std::function<void()> fn) {
+void TweenManager::AddCallback(Record& seq, float time, TweenCallback fn) {
     Warm& seqw = WarmOf(seq);
     if (!seq.alive || !seq.isSequence) return;
     if (seq.started || seq.nested || seqw.delayElapsed > 0) {

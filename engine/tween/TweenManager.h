@@ -69,7 +69,7 @@ struct SequenceEntry {
     float time = 0;             // start on the timeline
     float end = 0;              // time + the child's span (same float sum as the sequence length)
     uint32_t child = 0;         // slot + 1 of a nested tween, 0 for a callback
-    std::function<void()> fn;   // the callback
+    TweenCallback fn;   // the callback
 };
 
 // The hot part of one tween or sequence: one cache line with everything the straight step reads
@@ -145,7 +145,7 @@ struct Extra {
     std::vector<float> lengths;          // path: cumulative length at each sample
     std::shared_ptr<const AnimationCurve> curve;
     std::function<float(float)> easeFn;
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill, onEnd;
+    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill, onEnd;
     std::function<void(float*)> customGet;
     std::function<void(const float*)> customSet;
     std::string id;
@@ -207,7 +207,7 @@ public:
     void Goto(Record& r, float time, bool andPlay);
     void From(Record& r, bool relative);
     bool AddToSequence(Record& seq, Record& child, float time, bool join);
-    void AddCallback(Record& seq, float time, std::function<void()> fn);
+    void AddCallback(Record& seq, float time, TweenCallback fn);
     void PrependInterval(Record& seq, float seconds);
     void AppendInterval(Record& seq, float seconds);
     float Span(const Record& r) const;  // delay + every loop
@@ -248,7 +248,7 @@ private:
     void ChildGoto(Record& s, SequenceEntry& e, float to, bool fire, bool forward);
     void SetChildLocal(Record& c, float local, bool fire, bool forward);
     float Eased(const Record& r, float t) const;
-    void Fire(Record& r, std::function<void()> Extra::*slot);
+    void Fire(Record& r, TweenCallback Extra::*slot);
     void FireEnd(Record& r);  // OnEnd, once
     void PrepareShake(Record& r);
     void PreparePath(Record& r);

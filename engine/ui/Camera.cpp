@@ -10,6 +10,8 @@ namespace engine {
 
 void Camera::SetOrthographicSize(float s) {
     orthographicSize_ = s;
+    ++detail::gPlacementEpoch;  // screen points of what it shows move
+    ++detail::gViewEpoch;
     Canvas::ForceUpdateCanvases();
 }
 

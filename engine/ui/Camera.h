@@ -19,7 +19,10 @@ public:
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float s);
     float depth() const { return depth_; }
-    void SetDepth(float d) { depth_ = d; }
+    void SetDepth(float d) {
+        depth_ = d;
+        detail::HierarchyChanged();
+    }
     Color backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color c) { backgroundColor_ = c; }
 

@@ -22,6 +22,7 @@ Canvas::Canvas(const Canvas& o)
 
 void Canvas::SetRenderMode(RenderMode m) {
     renderMode_ = m;
+    detail::HierarchyChanged();
     UpdatePlacement();
 }
 
@@ -29,6 +30,7 @@ Camera* Canvas::worldCamera() const { return worldCamera_.Get(); }
 
 void Canvas::SetWorldCamera(Camera* c) {
     worldCamera_ = c;
+    detail::HierarchyChanged();
     UpdatePlacement();
 }
 
@@ -85,6 +87,11 @@ void Canvas::UpdatePlacement() {
     if (!gameObject() || !isActiveAndEnabled() || !isRootCanvas()) return;
     RectTransform* rt = rectTransform();
     if (!rt) return;
+    // A placement that comes out as it was counts as no change, so caches of placements stay valid.
+    const uint64_t epoch = detail::gPlacementEpoch, stamp = rt->placedAt();
+    const Vector2 was[] = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(), rt->anchoredPosition()};
+    const Vector3 wasScale = rt->localScale(), wasZ = rt->anchoredPosition3D();
+    const Quaternion wasRotation = rt->localRotation();
     float sf = scaleFactor();
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     rt->SetAnchors({0, 0}, {0, 0});
@@ -105,6 +112,13 @@ void Canvas::UpdatePlacement() {
     auto safe = [](float s, float p) { return p != 0 ? s / p : s; };
     rt->SetLocalScale({safe(scale, parentScale.x), safe(scale, parentScale.y), safe(scale, parentScale.z)});
     rt->SetPosition(position);
+    const Vector2 now[] = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(), rt->anchoredPosition()};
+    bool same = wasScale == rt->localScale() && wasZ == rt->anchoredPosition3D() && wasRotation == rt->localRotation();
+    for (int i = 0; i < 5 && same; ++i) same = was[i] == now[i];
+    if (same) {
+        detail::gPlacementEpoch = epoch;
+        rt->KeepPlacedAt(stamp);
+    }
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -39,10 +39,16 @@ public:
     float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float d);
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+    void SetOverrideSorting(bool v) {
+        overrideSorting_ = v;
+        detail::HierarchyChanged();
+    }
     // The order as set (a nested canvas without overrideSorting sorts with its parent instead).
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int v) { sortingOrder_ = v; }
+    void SetSortingOrder(int v) {
+        sortingOrder_ = v;
+        detail::HierarchyChanged();
+    }
 
     // The scale factor of the root canvas: its CanvasScaler's when it has an enabled one, else the
     // value set here (1 by default).

@@ -62,23 +62,54 @@ EventSystem::~EventSystem() {
 
 // ---------------------------------------------------------------- raycasts
 
-bool EventSystem::Hit(const UIDrawEntry& e, Vector2 p, RaycastResult* out) const {
-    Graphic* g = e.graphic;
-    if (!e.raycastable || !g->raycastTarget() || e.rect.width <= 0 || e.rect.height <= 0) return false;
-    // The pointer ray: overlay along +z through (x, y); camera from its screen point along forward.
-    Vector3 origin{p.x, p.y, 0}, dir{0, 0, 1};
-    if (const Camera* cam = e.camera) {
+// The pointer ray of one query, per event camera: overlay along +z through (x, y); a camera's from
+// its screen point along its forward axis. Made once per camera and query.
+struct EventSystem::PointerRays {
+    explicit PointerRays(Vector2 point) : p(point) {}
+    Vector2 p;
+    static constexpr int kRoom = 4;
+    const Camera* cameras[kRoom] = {};
+    Vector3 origins[kRoom], dirs[kRoom];
+    int count = 0;
+    void For(const Camera* cam, Vector3& origin, Vector3& dir) {
+        if (!cam) {
+            origin = {p.x, p.y, 0};
+            dir = {0, 0, 1};
+            return;
+        }
+        for (int i = 0; i < count; ++i)
+            if (cameras[i] == cam) {
+                origin = origins[i];
+                dir = dirs[i];
+                return;
+            }
         origin = cam->ScreenToWorldPoint({p.x, p.y, 0});
         dir = cam->transform()->forward();
+        if (count < kRoom) {
+            cameras[count] = cam;
+            origins[count] = origin;
+            dirs[count++] = dir;
+        }
     }
+};
+
+bool EventSystem::Hit(const UIDrawEntry& e, PointerRays& rays, RaycastResult* out) const {
+    if (!e.raycastable || e.rect.width <= 0 || e.rect.height <= 0) return false;
+    Vector3 origin, dir;
+    rays.For(e.camera, origin, dir);
     // Solve axisX * lx + axisY * ly - dir * s = origin - toWorld.origin for the local point.
     const UIAffine& m = e.toWorld;
     Vector3 a = m.axisX, b = m.axisY, c = -dir, r = origin - m.origin;
-    float det = Vector3::Dot(a, Vector3::Cross(b, c));
+    Vector3 bc = Vector3::Cross(b, c);
+    float det = Vector3::Dot(a, bc);
     if (std::fabs(det) < 1e-12f) return false;
-    float lx = Vector3::Dot(r, Vector3::Cross(b, c)) / det;
+    float lx = Vector3::Dot(r, bc) / det;
     float ly = Vector3::Dot(a, Vector3::Cross(r, c)) / det;
     if (!e.rect.Contains({lx, ly})) return false;
+    // What lies outside the entry is read only for a graphic under the pointer.
+    Graphic* g = e.graphic;
+    const Vector2 p = rays.p;
+    if (!g->raycastTarget()) return false;
     if (!CanvasGroup::AllowsRaycasts(g->transform())) return false;
     if (!g->IsRaycastLocationValid(p, e.camera)) return false;
     if (Unmask::Cuts(*g, p, e.camera)) return false;  // inside a hole cut into this graphic
@@ -97,18 +128,24 @@ bool EventSystem::Hit(const UIDrawEntry& e, Vector2 p, RaycastResult* out) const
 
 bool EventSystem::RaycastTop(Vector2 screenPoint, RaycastResult& out) {
     out.Clear();
-    const auto& list = UIDrawOrder::Get().Build();
+    UIDrawOrder& order = UIDrawOrder::Get();
+    const auto& list = order.Build();
+    const auto& boxes = order.boxes();
+    PointerRays rays(screenPoint);
     for (size_t i = list.size(); i-- > 0;)
-        if (Hit(list[i], screenPoint, &out)) return true;
+        if (boxes[i].Contains(screenPoint) && Hit(list[i], rays, &out)) return true;
     return false;
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out) {
     out.clear();
-    const auto& list = UIDrawOrder::Get().Build();
+    UIDrawOrder& order = UIDrawOrder::Get();
+    const auto& list = order.Build();
+    const auto& boxes = order.boxes();
+    PointerRays rays(screenPoint);
     RaycastResult r;
     for (size_t i = list.size(); i-- > 0;)
-        if (Hit(list[i], screenPoint, &r)) out.push_back(r);
+        if (boxes[i].Contains(screenPoint) && Hit(list[i], rays, &r)) out.push_back(r);
 }
 
 std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPoint) {

@@ -71,7 +71,8 @@ private:
     bool Execute(GameObject* go, F call);
     template <class H, class F>
     GameObject* ExecuteHierarchy(GameObject* go, F call);
-    bool Hit(const struct UIDrawEntry& e, Vector2 p, RaycastResult* out) const;
+    struct PointerRays;
+    bool Hit(const struct UIDrawEntry& e, PointerRays& rays, RaycastResult* out) const;
 
     // Scratch lists reused across frames, one per nesting level of handler calls.
     std::vector<Ref<Component>>& ComponentBuffer();

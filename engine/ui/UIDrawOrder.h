@@ -27,6 +27,13 @@ struct UIAffine {
     Vector3 Apply(Vector3 p) const { return axisX * p.x + axisY * p.y + axisZ * p.z + origin; }
 };
 
+// The screen box around a drawn rectangle (a little wider, for rounding): a point outside it cannot
+// hit the graphic, so hit searches test it first.
+struct UIScreenBox {
+    float x0, y0, x1, y1;
+    bool Contains(Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+
 struct UIDrawEntry {
     Graphic* graphic = nullptr;
     Canvas* unitCanvas = nullptr;  // the canvas whose order it draws with
@@ -41,11 +48,26 @@ struct UIDrawEntry {
 class UIDrawOrder : public Service {
 public:
     static UIDrawOrder& Get() { return Engine::Get().GetService<UIDrawOrder>(); }
-    // Rebuilds the list (placing root canvases first). Valid until the next call or a change of the
-    // hierarchy; holds raw pointers, so use it within the current call only.
+    // The list, after placing the root canvases. The order is kept until the hierarchy, an active or
+    // enabled flag, a sorting setting or a canvas changes (the engine's change counters), and the
+    // placements until a transform moves; then the list is made again. Valid until the next call or
+    // a change; holds raw pointers, so use it within the current call only.
     const std::vector<UIDrawEntry>& Build();
+    // The screen box of each entry of the last Build, by index.
+    const std::vector<UIScreenBox>& boxes() const { return boxes_; }
+    // How many times the order itself was made (tests of the cache read it).
+    uint64_t orderBuilds() const { return orderBuilds_; }
+    // How many times the placements were recomputed.
+    uint64_t placements() const { return placements_; }
 
 private:
+    // A transform the walk went through: geometry is recomputed from these when only placements
+    // changed. A node's parent comes before it (-1 for the root of a unit).
+    struct Node {
+        Transform* transform;
+        int parent;
+        bool isRect;
+    };
     struct Unit {
         Canvas* canvas;
         Camera* camera;
@@ -53,10 +75,18 @@ private:
         bool overlay;
         int order;
     };
-    void Walk(Transform* t, const Unit& unit, bool raycastable, const UIAffine& parent, const Rect& parentRect,
-              int& depth);
+    void Walk(Transform* t, const Unit& unit, bool raycastable, int parentNode, int& depth);
+    void Place(bool all);
     std::vector<Unit> units_;
     std::vector<UIDrawEntry> entries_;
+    std::vector<Node> nodes_;
+    std::vector<int> entryNodes_;  // the node of each entry
+    std::vector<UIAffine> nodeWorld_;
+    std::vector<Rect> nodeRect_;
+    std::vector<UIScreenBox> boxes_;
+    std::vector<uint8_t> nodeMoved_;  // per node, during Place
+    uint64_t viewSeen_ = 0;
+    uint64_t hierarchySeen_ = 0, placementSeen_ = 0, orderBuilds_ = 0, placements_ = 0;
 };
 
 }  // namespace engine

@@ -32,12 +32,12 @@ void Schedule(F&& schedule) {
 }  // namespace
 
 void MySuperInvoke::Run(float delay, engine::Action<> action) {
-    Schedule([&] { engine::DelayedCalls::RunAction(delay, std::string(), std::move(action), &RunGuarded); });
+    Schedule([&] { engine::DelayedCalls::RunAction(delay, std::string_view(), std::move(action), &RunGuarded); });
 }
 
 void MySuperInvoke::Run(engine::Action<> action, float delay) { Run(delay, std::move(action)); }
 
-void MySuperInvoke::Run(float delay, const std::string& tag, engine::Action<> action) {
+void MySuperInvoke::Run(float delay, std::string_view tag, engine::Action<> action) {
     Schedule([&] { engine::DelayedCalls::RunAction(delay, tag, std::move(action), &RunGuarded); });
 }
 
@@ -46,7 +46,7 @@ void MySuperInvoke::Kill(const std::vector<std::string>& tags) { engine::Delayed
 void MySuperInvoke::KillAll() { engine::DelayedCalls::KillAll(); }
 
 void MySuperInvoke::SkipFrame(engine::Action<> action) {
-    engine::DelayedCalls::NextFrame([action = std::move(action)] { action(); });
+    engine::DelayedCalls::NextFrameAction(std::move(action), [](const engine::Action<>& a) { a(); });
 }
 
 void MySuperInvoke::Init(bool dontDestroyOnLoad) { engine::DelayedCalls::Init(dontDestroyOnLoad); }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -17,7 +18,7 @@ class MySuperInvoke {
 public:
     static void Run(float delay, engine::Action<> action);
     static void Run(engine::Action<> action, float delay);
-    static void Run(float delay, const std::string& tag, engine::Action<> action);
+    static void Run(float delay, std::string_view tag, engine::Action<> action);
     // Cancels every pending call carrying one of the tags; untagged calls stay.
     static void Kill(const std::vector<std::string>& tags);
     // Cancels every pending call, tagged or not.

@@ -2,6 +2,9 @@
 // replacing the global operator new in this test program.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/SampleContent.h"
 #include "engine/testing/TestEngine.h"
 #include "tests/support/CountingNew.h"
@@ -48,6 +51,28 @@ TEST(SteadyFrames, DragDemoWithADragInProgressAllocatesNothing) {
     const size_t n = CountFrames(t, 120, [&](int i) { input.SetPointer({420.0f + (i % 2) * 8, 380.0f}); });
     EXPECT_EQ(n, 0u);
     EXPECT_FALSE(t.LogContains("animation"));
+}
+
+// Every scene the game registers, left alone after a warm-up (its openings, pulses and idle loops
+// under way), allocates nothing in its following frames. Scenes registered later are covered too.
+TEST(SteadyFrames, EverySampleSceneLeftAloneAllocatesNothing) {
+    std::vector<std::string> names;
+    {
+        TestEngine t;
+        content::RegisterSampleContent();
+        for (int i = 0; i < t.engine().sceneCountInBuildSettings(); ++i) names.push_back(t.engine().SceneName(i));
+    }
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        TestEngine t;
+        content::RegisterSampleContent();
+        t.engine().LoadSceneNow(name);
+        t.Advance(15.0f);
+        const std::string scene = t.engine().activeScene().name;  // a scene may lead on to another by itself
+        EXPECT_EQ(CountFrames(t, 300, [](int) {}), 0u);
+        EXPECT_EQ(t.engine().activeScene().name, scene);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // test program; count while `g_counting` is set.
 #pragma once
 
+// GCC, optimising, inlines these replacements and then takes the free() in operator delete for a
+// mismatch with operator new; the pair is matched (both go through malloc and free).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include <cstddef>
 #include <cstdlib>
 #include <new>

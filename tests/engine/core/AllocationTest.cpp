@@ -97,3 +97,58 @@ TEST(CoreAllocations, SteadyFramesWithRepeatsAndDelayedCallsAllocateNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+void RunAction(const Action<>& a) { a(); }
+
+// Once warm, 10,000 delayed calls scheduled and run allocate nothing, whatever the way of scheduling:
+// the callable sits in a pooled slot, tags are kept once, actions are held as they are.
+TEST(CoreAllocations, WarmDelayedCallsAllocateNothing) {
+    TestEngine t;
+    auto* s = GameObject::Create("s")->AddComponent<Slider>();
+    const Ref<Slider> handle(s);
+    int ran = 0;
+    const std::vector<std::string> killed{"the tag of the calls killed before they run"};
+    struct Way {
+        const char* name;
+        std::function<void(int)> schedule;  // schedules call number i
+        bool kill;                          // kill `killed` before the calls fall due
+        int expected;                       // calls run out of 10,000
+    };
+    const Way ways[] = {
+        {"a lambda capturing a reference", [&](int) { DelayedCalls::Run(0.01f, [&ran] { ++ran; }); }, false, 10000},
+        {"a lambda capturing a handle and values",
+         [&](int i) { DelayedCalls::Run(0.01f * static_cast<float>(i % 3), [handle, &ran, i] { ran += handle && i >= 0; }); },
+         false, 10000},
+        {"a std::function", [&](int) { DelayedCalls::Run(0.01f, std::function<void()>([&ran] { ++ran; })); }, false, 10000},
+        {"long tags, half of them killed",
+         [&](int i) {
+             DelayedCalls::Run(0.01f, i % 2 ? std::string_view(killed[0]) : "a tag longer than the inline storage of a string",
+                               [&ran] { ++ran; });
+         },
+         true, 5000},
+        {"an action bound to a method",
+         [&](int) { DelayedCalls::RunAction(0.01f, {}, Action<>::Method(s, &Slider::Poke), &RunAction); }, false, 0},
+        {"an owned action capturing a handle",
+         [&](int) { DelayedCalls::RunAction(0.01f, "owned", Action<>::Owned(s, [handle, &ran] { ran += handle ? 1 : 0; }), &RunAction); },
+         false, 10000},
+        {"next frame", [&](int) { DelayedCalls::NextFrame([handle, &ran] { ran += handle ? 1 : 0; }); }, false, 10000},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        auto round = [&] {
+            for (int i = 0; i < 10000; ++i) w.schedule(i);
+            if (w.kill) DelayedCalls::Kill(killed);
+            t.StepFrames(3);
+        };
+        round();  // warm-up
+        ran = 0;
+        s->calls = 0;
+        EXPECT_EQ(Count(round), 0u);
+        EXPECT_EQ(ran + s->calls, w.expected ? w.expected : 10000);
+        EXPECT_EQ(DelayedCalls::Scheduler().PendingCount(), 0u);
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UIDrawOrder.h"
 
 using namespace engine;
 using namespace uitest;
@@ -305,6 +306,72 @@ TEST_F(PointerTest, AlphaHitTestThresholdReadsTheSpritePixels) {
     EXPECT_EQ(top(right), "Below");
     shape->SetAlphaHitTestMinimumThreshold(0.39f);  // 100/255 = 0.392
     EXPECT_EQ(top(right), "Shape");
+}
+
+// The draw order is kept between queries and made again after every kind of change: each row
+// changes the scene between two presses at the same point and names the object the second press
+// must reach. Presses with nothing changed reuse the order.
+TEST_F(PointerTest, TheCachedOrderFollowsEveryChangeBetweenPresses) {
+    struct Scene {
+        GameObject *low, *high, *lifted;
+        Image *a, *b, *c, *d;
+    } s{};
+    struct Row {
+        const char* change;
+        std::function<void(Scene&)> apply;
+        const char* hit;
+    };
+    const Row rows[] = {
+        {"nothing", [](Scene&) {}, "B"},
+        {"sibling order", [](Scene& x) { x.a->transform()->SetAsLastSibling(); }, "A"},
+        {"deactivated", [](Scene& x) { x.a->gameObject()->SetActive(false); }, "B"},
+        {"graphic disabled", [](Scene& x) { x.b->SetEnabled(false); }, "C"},
+        {"canvas sorting order", [](Scene& x) { x.high->GetComponent<Canvas>()->SetSortingOrder(9); }, "D"},
+        {"reparented", [](Scene& x) { x.b->transform()->SetParent(x.high->transform(), false); }, "D"},
+        {"graphic enabled again", [](Scene& x) { x.b->SetEnabled(true); }, "B"},
+        {"moved away", [](Scene& x) { static_cast<RectTransform*>(x.b->transform())->SetAnchoredPosition({600, 0}); }, "D"},
+        {"nested canvas lifted",
+         [](Scene& x) {
+             auto* nested = x.lifted->AddComponent<Canvas>();
+             nested->SetOverrideSorting(true);
+             nested->SetSortingOrder(20);
+             x.lifted->AddComponent<GraphicRaycaster>();
+         },
+         "C"},
+        {"parent moved", [](Scene& x) { static_cast<RectTransform*>(x.lifted->transform())->SetAnchoredPosition({600, 0}); }, "D"},
+        {"parent back", [](Scene& x) { static_cast<RectTransform*>(x.lifted->transform())->SetAnchoredPosition({0, 0}); }, "C"},
+        {"raycaster off", [](Scene& x) { x.lifted->GetComponent<GraphicRaycaster>()->SetEnabled(false); }, "D"},
+        {"activated again", [](Scene& x) { x.a->gameObject()->SetActive(true); }, "D"},
+        {"destroyed at once", [](Scene& x) { DestroyImmediate(x.d->gameObject()); }, "A"},
+        {"made on top", [](Scene& x) { MakeImage("E", x.high->transform(), {0, 0}, {50, 50}); }, "E"},
+        {"canvas disabled", [](Scene& x) { x.high->GetComponent<Canvas>()->SetEnabled(false); }, "A"},
+    };
+    t.Build([&] {
+        s.low = MakeCanvas("Low", {1920, 1080}, 0, 5);
+        s.high = MakeCanvas("High", {1920, 1080}, 0, 1);
+        s.a = MakeImage("A", s.low->transform(), {0, 0}, {200, 200});
+        s.b = MakeImage("B", s.low->transform(), {0, 0}, {200, 200});
+        s.lifted = GameObject::CreateUI("Lifted", s.low->transform());
+        s.c = MakeImage("C", s.lifted->transform(), {0, 0}, {100, 100});
+        static_cast<RectTransform*>(s.lifted->transform())->SetAsFirstSibling();
+        s.d = MakeImage("D", s.high->transform(), {0, 0}, {300, 300});
+    });
+    auto pressed = [&] {
+        RaycastResult r;
+        t.PointerDown(kCentre);
+        EXPECT_TRUE(EventSystem::current().RaycastTop(kCentre, r));
+        t.PointerUp();
+        return r.gameObject ? r.gameObject->name : std::string("nothing");
+    };
+    EXPECT_EQ(pressed(), "B");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        row.apply(s);
+        EXPECT_EQ(pressed(), row.hit);
+        const uint64_t builds = UIDrawOrder::Get().orderBuilds();
+        EXPECT_EQ(pressed(), row.hit);
+        EXPECT_EQ(UIDrawOrder::Get().orderBuilds(), builds) << "a press with nothing changed made the order again";
+    }
 }
 
 }  // namespace
