@@ -95,7 +95,13 @@ private:
 
     template <class D>
     static constexpr Ops kInlineOps{
-        [](void* p, A&&... a) -> R { return (*static_cast<D*>(p))(std::forward<A>(a)...); },
+        [](void* p, A&&... a) -> R {
+            // A void signature drops whatever the target returns (as std::function does).
+            if constexpr (std::is_void_v<R>)
+                (*static_cast<D*>(p))(std::forward<A>(a)...);
+            else
+                return (*static_cast<D*>(p))(std::forward<A>(a)...);
+        },
         [](void* to, const void* from) { ::new (to) D(*static_cast<const D*>(from)); },
         [](void* to, void* from) noexcept {
             ::new (to) D(std::move(*static_cast<D*>(from)));
@@ -105,7 +111,12 @@ private:
     };
     template <class D>
     static constexpr Ops kBoxedOps{
-        [](void* p, A&&... a) -> R { return (**static_cast<D**>(p))(std::forward<A>(a)...); },
+        [](void* p, A&&... a) -> R {
+            if constexpr (std::is_void_v<R>)
+                (**static_cast<D**>(p))(std::forward<A>(a)...);
+            else
+                return (**static_cast<D**>(p))(std::forward<A>(a)...);
+        },
         [](void* to, const void* from) { *static_cast<D**>(to) = new D(**static_cast<D* const*>(from)); },
         [](void* to, void* from) noexcept { *static_cast<D**>(to) = *static_cast<D**>(from); },
         [](void* p) noexcept { delete *static_cast<D**>(p); },

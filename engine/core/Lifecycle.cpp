@@ -152,8 +152,20 @@ void Engine::ActivateHierarchy(GameObject* g, bool parentActive) {
             }
         }
     }
-    std::vector<Transform*> children = g->transform_->children_;
-    for (Transform* t : children) {
+    // The children as they were, walked from a copy (a hook may reparent or destroy them). The copies
+    // live in one reused list per depth of the walk, so switching a subtree on and off allocates
+    // nothing once warm; they are read by index because a deeper level may grow the outer list.
+    static thread_local std::vector<std::vector<Transform*>> snapshots;
+    static thread_local size_t depth = 0;
+    const size_t level = depth;
+    if (snapshots.size() <= level) snapshots.emplace_back();
+    snapshots[level].assign(g->transform_->children_.begin(), g->transform_->children_.end());
+    struct Descend {
+        Descend() { ++depth; }
+        ~Descend() { --depth; }
+    } descend;
+    for (size_t i = 0; i < snapshots[level].size(); ++i) {
+        Transform* t = snapshots[level][i];
         GameObject* child = t->gameObject();
         if (child->destroyed() || child->transform_->parent_ != g->transform_) continue;
         ActivateHierarchy(child, g->activeInHierarchy_);

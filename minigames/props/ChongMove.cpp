@@ -41,7 +41,9 @@ void ChongMove::Leg(engine::Tween& slot, bool vertical, float to, engine::Vector
     engine::Transform* t = transform();
     slot = (vertical ? engine::Tweens::LocalMoveY(t, to, seconds) : engine::Tweens::LocalMoveX(t, to, seconds))
                .SetEase(engine::Ease::Linear)
-               .OnComplete(engine::Action<>::Method(this, next));
+               .OnComplete([self = engine::Ref<ChongMove>(this), next] {  // small enough to be kept in place
+                   if (ChongMove* move = self.Get()) (move->*next)();
+               });
     if (turn) engine::Tweens::LocalRotate(t, look, kTurnSeconds);
 }
 

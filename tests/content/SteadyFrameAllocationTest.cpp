@@ -68,7 +68,7 @@ TEST(SteadyFrames, EverySampleSceneLeftAloneAllocatesNothing) {
         TestEngine t;
         content::RegisterSampleContent();
         t.engine().LoadSceneNow(name);
-        t.Advance(15.0f);
+        t.Advance(20.0f);  // past the one-off events of a start: the loading bar, the opening ad's time-out
         const std::string scene = t.engine().activeScene().name;  // a scene may lead on to another by itself
         EXPECT_EQ(CountFrames(t, 300, [](int) {}), 0u);
         EXPECT_EQ(t.engine().activeScene().name, scene);
