@@ -17,6 +17,9 @@
 #include "minigames/kitchen/KnifeAnim.h"
 #include "minigames/kitchen/LinYuShuiZhuAnim.h"
 #include "minigames/kitchen/ShaLaJiangAnim.h"
+#include "minigames/mix/MixGame.h"
+#include "minigames/mix/MixStarItem.h"
+#include "minigames/mix/MixTurnBottomAnim.h"
 #include "minigames/paint/YouQiItem.h"
 #include "minigames/paint/YouQiTongGame.h"
 #include "minigames/screws/BanShouLuoSiAnim.h"
@@ -25,6 +28,9 @@
 #include "minigames/screws/LuoSiDaoTotalCtrl.h"
 #include "minigames/screws/Lv2ShuGuiLuoSiAnim.h"
 #include "minigames/screws/Lv2ShuGuiLuoSiAnim2.h"
+#include "minigames/sprinkle/SaGuoLiAnim.h"
+#include "minigames/sprinkle/SanWenYuXuXianCtrl.h"
+#include "minigames/sprinkle/SanWenYuXuXianItemAnim.h"
 #include "minigames/taps/DropClickGame.h"
 #include "minigames/taps/DropClickItem.h"
 #include "minigames/taps/UnlockGame.h"
@@ -49,6 +55,9 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<FlourSieveGame, GanMianCtrl, GanMianAnim, BeatEggsAnim, ShaLaJiangAnim,
                                    JiaoBanCtrl, BlenderAnim, JiaoBanJiAnimWithDragItem, KnifeAnim, LinYuShuiZhuAnim,
                                    ClockCtrl2>();
+    // Cooking props: sprinkling, cut lines, stirring.
+    engine::RegisterComponentTypes<SaGuoLiAnim, SanWenYuXuXianCtrl, SanWenYuXuXianItemAnim, MixGame, MixStarItem,
+                                   MixTurnBottomAnim>();
 }
 
 }  // namespace minigames
