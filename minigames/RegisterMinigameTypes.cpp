@@ -20,6 +20,7 @@
 #include "minigames/mix/MixGame.h"
 #include "minigames/mix/MixStarItem.h"
 #include "minigames/mix/MixTurnBottomAnim.h"
+#include "minigames/oven/KaoXiangCtrl.h"
 #include "minigames/paint/YouQiItem.h"
 #include "minigames/paint/YouQiTongGame.h"
 #include "minigames/screws/BanShouLuoSiAnim.h"
@@ -55,9 +56,9 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<FlourSieveGame, GanMianCtrl, GanMianAnim, BeatEggsAnim, ShaLaJiangAnim,
                                    JiaoBanCtrl, BlenderAnim, JiaoBanJiAnimWithDragItem, KnifeAnim, LinYuShuiZhuAnim,
                                    ClockCtrl2>();
-    // Cooking props: sprinkling, cut lines, stirring.
+    // Cooking props: sprinkling, cut lines, stirring, the oven.
     engine::RegisterComponentTypes<SaGuoLiAnim, SanWenYuXuXianCtrl, SanWenYuXuXianItemAnim, MixGame, MixStarItem,
-                                   MixTurnBottomAnim>();
+                                   MixTurnBottomAnim, KaoXiangCtrl>();
 }
 
 }  // namespace minigames
