@@ -23,6 +23,11 @@
 #include "progress/player/TotalGameManager.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
 #include "progress/story/PlotDialogueDisplayCreater2.h"
+#include "progress/restaurant/cuts/Lv3QieShuCaiAnim.h"
+#include "progress/restaurant/cuts/Lv3QieJiXiongRouAnim.h"
+#include "progress/restaurant/cuts/Lv3QieFanQieAnim.h"
+#include "progress/restaurant/cuts/Lv3QieMianBaoAnim.h"
+#include "progress/restaurant/cuts/Lv3QieShuCaiJuanAnim.h"
 
 namespace progress {
 
@@ -40,6 +45,8 @@ void RegisterTypes() {
     // progress/kitchen/
     engine::RegisterComponentTypes<DaoGuTiAnim, DaoLiZiAnim, EatAnim, Lv3_1JiandaoAnim, DaoGuTi, DaoGuTi2, DaoLiZi,
                                    DaoYeTi, CutOpen>();
+    // progress/restaurant/cuts/
+    engine::RegisterComponentTypes<Lv3QieShuCaiAnim, Lv3QieJiXiongRouAnim, Lv3QieFanQieAnim, Lv3QieMianBaoAnim, Lv3QieShuCaiJuanAnim>();
 }
 
 }  // namespace progress
