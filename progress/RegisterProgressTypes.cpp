@@ -23,6 +23,11 @@
 #include "progress/player/TotalGameManager.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
 #include "progress/story/PlotDialogueDisplayCreater2.h"
+#include "progress/restaurant/cooking/Lv3PaoSiAnim.h"
+#include "progress/restaurant/cooking/Lv3LiaoLiJiAnim.h"
+#include "progress/restaurant/cooking/Lv3CanDouAnim.h"
+#include "progress/restaurant/cooking/Lv3SaXiaRenAnim.h"
+#include "progress/restaurant/cooking/Lv3FanChaoAnim.h"
 #include "progress/restaurant/cuts/Lv3QieShuCaiAnim.h"
 #include "progress/restaurant/cuts/Lv3QieJiXiongRouAnim.h"
 #include "progress/restaurant/cuts/Lv3QieFanQieAnim.h"
@@ -45,6 +50,8 @@ void RegisterTypes() {
     // progress/kitchen/
     engine::RegisterComponentTypes<DaoGuTiAnim, DaoLiZiAnim, EatAnim, Lv3_1JiandaoAnim, DaoGuTi, DaoGuTi2, DaoLiZi,
                                    DaoYeTi, CutOpen>();
+    // progress/restaurant/cooking/
+    engine::RegisterComponentTypes<Lv3PaoSiAnim, Lv3LiaoLiJiAnim, Lv3CanDouAnim, Lv3SaXiaRenAnim, Lv3FanChaoAnim>();
     // progress/restaurant/cuts/
     engine::RegisterComponentTypes<Lv3QieShuCaiAnim, Lv3QieJiXiongRouAnim, Lv3QieFanQieAnim, Lv3QieMianBaoAnim, Lv3QieShuCaiJuanAnim>();
 }
