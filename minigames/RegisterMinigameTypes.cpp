@@ -23,6 +23,7 @@
 #include "minigames/oven/KaoXiangCtrl.h"
 #include "minigames/paint/YouQiItem.h"
 #include "minigames/paint/YouQiTongGame.h"
+#include "minigames/rubbing/RubbingGame.h"
 #include "minigames/screws/BanShouLuoSiAnim.h"
 #include "minigames/screws/BanShouLuoSiAnim2.h"
 #include "minigames/screws/LuoSiAnimBase.h"
@@ -56,9 +57,9 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<FlourSieveGame, GanMianCtrl, GanMianAnim, BeatEggsAnim, ShaLaJiangAnim,
                                    JiaoBanCtrl, BlenderAnim, JiaoBanJiAnimWithDragItem, KnifeAnim, LinYuShuiZhuAnim,
                                    ClockCtrl2>();
-    // Cooking props: sprinkling, cut lines, stirring, the oven.
+    // Cooking props: sprinkling, cut lines, stirring, the oven, grating in passes.
     engine::RegisterComponentTypes<SaGuoLiAnim, SanWenYuXuXianCtrl, SanWenYuXuXianItemAnim, MixGame, MixStarItem,
-                                   MixTurnBottomAnim, KaoXiangCtrl>();
+                                   MixTurnBottomAnim, KaoXiangCtrl, RubbingGame>();
 }
 
 }  // namespace minigames
