@@ -1,5 +1,6 @@
 // Cost of a frame of a vertical list of 200 cells under a RectMask2D viewport: while dragged, while
-// coasting after a flick, and idle; and the allocations of each steady frame.
+// coasting after a flick, and idle; the idle frame again with every cell a drag source (its
+// DragDirectionCheckBtn polled each frame); and the allocations of each steady frame.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "interaction/scrolldrag/DragDirectionCheckBtn.h"
 
 using namespace engine;
 
@@ -24,8 +26,9 @@ constexpr Vector2 kCentre{960, 540};
 
 RectTransform* Rt(GameObject* g) { return static_cast<RectTransform*>(g->transform()); }
 
-// A 600 x 800 list in the middle of the screen; its content holds 200 cells of 560 x 100.
-ScrollRect* BuildList() {
+// A 600 x 800 list in the middle of the screen; its content holds 200 cells of 560 x 100, each with a
+// direction judge when `dragSources`.
+ScrollRect* BuildList(bool dragSources = false) {
     Screen::SetResolution(1920, 1080);
     GameObject* root = GameObject::CreateUI("Canvas");
     root->AddComponent<Canvas>();
@@ -45,6 +48,7 @@ ScrollRect* BuildList() {
         Rt(cell)->SetSizeDelta({560, 100});
         Rt(cell)->SetAnchoredPosition({0, -50.0f - 100.0f * i});
         cell->AddComponent<Image>();
+        if (dragSources) cell->AddComponent<DragDirectionCheckBtn>();
     }
     scroll->content = Rt(content);
     scroll->horizontal = false;
@@ -102,5 +106,17 @@ void BM_ScrollIdleFrame(benchmark::State& s) {
     allocs.Report(s);
 }
 BENCHMARK(BM_ScrollIdleFrame);
+
+// The list at rest with a direction judge on every cell, nothing pressed.
+void BM_ScrollIdleFrameWithDragSources(benchmark::State& s) {
+    Engine e;
+    BuildList(true);
+    e.Step(0.016f);
+    e.Step(0.016f);
+    AllocationCounter allocs;
+    for (auto _ : s) e.Step(0.016f);
+    allocs.Report(s);
+}
+BENCHMARK(BM_ScrollIdleFrameWithDragSources);
 
 }  // namespace

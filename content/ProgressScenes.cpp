@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "content/BodyCheckScene.h"
+#include "content/GymScene.h"
+#include "content/PhotoScene.h"
 #include "content/PlaceholderPlace.h"
+#include "content/RestaurantScene.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SceneParts.h"
+#include "content/StudioScene.h"
 #include "engine/core/Engine.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/io/Texture.h"
@@ -451,30 +455,38 @@ void BuildBodyCheckPlace() {
     engine::GameObject::Create("BackKey")->AddComponent<BackBtnAction>()->backActionType = BackActionType::BackToMap;
 }
 
+// A placeholder place: its name, a note and the "Done" button that ends it by the game's rule.
 void BuildPlace(YeMianName place) {
     if (place == YeMianName::TiJian) {
         BuildBodyCheckPlace();
         return;
     }
+    BuildPlaceScene(place, [place](engine::Transform* canvas) {
+        const PlaceLook& look = Look(place);
+        Label("PlaceName", canvas, {0, 380}, {1400, 140}, look.name, 96);
+        Label("PlaceNote", canvas, {0, 250}, {1400, 80}, "(the place's games come here)", 44);
+        engine::Button* done = ButtonPicture("DoneBtn", canvas, {0, -50}, {360, 140}, {255, 255, 255, 255}, "Done", 64);
+        auto* placeholder = engine::GameObject::Create(std::string(look.key) + "Place")->AddComponent<PlaceholderPlace>();
+        placeholder->doneBtn = done;
+    });
+}
+
+}  // namespace
+
+void BuildPlaceScene(YeMianName place, const std::function<void(engine::Transform* canvas)>& content, bool cameraCanvas) {
     const PlaceLook& look = Look(place);
-    engine::Transform* canvas = Canvas(std::string(look.key) + "Canvas");
+    const std::string canvasName = std::string(look.key) + "Canvas";
+    engine::Transform* canvas = cameraCanvas ? CameraCanvas(canvasName) : Canvas(canvasName);
     // A pale wash of the place's colour, so its dark words read well.
     auto pale = [](uint8_t c) { return static_cast<uint8_t>((c + 2 * 255) / 3); };
     Backdrop(canvas, {pale(look.colour.r), pale(look.colour.g), pale(look.colour.b), 255});
     engine::GameObject::Create("TotalGameManager")->AddComponent<TotalGameManager>();
-    Label("PlaceName", canvas, {0, 380}, {1400, 140}, look.name, 96);
-    Label("PlaceNote", canvas, {0, 250}, {1400, 80}, "(the place's games come here)", 44);
-    engine::Button* done =
-        ButtonPicture("DoneBtn", canvas, {0, -50}, {360, 140}, {255, 255, 255, 255}, "Done", 64);
+    content(canvas);
     NextPlaceButtons(canvas);
     LevelCompleteView(canvas);
-    auto* placeholder = engine::GameObject::Create(std::string(look.key) + "Place")->AddComponent<PlaceholderPlace>();
-    placeholder->doneBtn = done;
     canvas->gameObject()->AddComponent<SceneAnnouncer>();
     engine::GameObject::Create("BackKey")->AddComponent<BackBtnAction>()->backActionType = BackActionType::BackToMap;
 }
-
-}  // namespace
 
 void RegisterMapScene() {
     engine::Engine::Get().RegisterScene("Map", BuildMap);
@@ -487,11 +499,24 @@ void RegisterPlaceScenes() {
     for (const PlaceLook& look : Places()) {
         const int n = static_cast<int>(look.place) + 1;
         const YeMianName place = look.place;
-        e.RegisterScene("LV" + std::to_string(n), [place] { BuildPlace(place); });
+        if (place == YeMianName::JianShenFang)
+            e.RegisterScene("LV2", BuildGymScene);
+        else if (place == YeMianName::CanTing)
+            e.RegisterScene("LV3", BuildRestaurantScene);
+        else if (place == YeMianName::HuaZhuang)
+            e.RegisterScene("LV4", BuildStudioScene);
+        else if (place == YeMianName::ZhaoXiang)
+            e.RegisterScene("LV5", BuildPhotoScene);
+        else
+            e.RegisterScene("LV" + std::to_string(n), [place] { BuildPlace(place); });
     }
+    RegisterGymTemplates();
+    RegisterRestaurantTemplates();
     for (int n = 1; n <= 6; ++n) e.RegisterSceneAlias("Lv" + std::to_string(n), "LV" + std::to_string(n));
     RegisterSoundGroups({"lets go", "成功通关", "chuxian", "弹出"});
     RegisterBodyCheckSounds();
+    RegisterStudioSounds();
+    RegisterPhotoSounds();
 }
 
 }  // namespace content

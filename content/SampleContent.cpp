@@ -12,6 +12,7 @@
 #include "content/PlayroomDemo.h"
 #include "content/ProgressScenes.h"
 #include "content/SceneAnnouncer.h"
+#include "content/ScrollDemo.h"
 #include "content/SettingsDemo.h"
 #include "content/WipeDemo.h"
 #include "content/StepsDemo.h"
@@ -242,6 +243,7 @@ void RegisterSampleContent() {
     RegisterPaintSave();
     RegisterButtonsDemo();
     RegisterPlayroomDemo();
+    RegisterScrollDemo();
     RegisterPlaceScenes();
 }
 

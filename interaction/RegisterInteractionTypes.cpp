@@ -55,6 +55,14 @@
 #include "interaction/knobs/RotatingTouchControl.h"
 #include "interaction/knobs/RotatingTouchControl2.h"
 #include "interaction/knobs/RotatingTouchValueEvent.h"
+#include "interaction/scrolldrag/DragBtn.h"
+#include "interaction/scrolldrag/DragBtnCreater.h"
+#include "interaction/scrolldrag/DragBtnSwitch.h"
+#include "interaction/scrolldrag/DragDirectionCheckBtn.h"
+#include "interaction/scrolldrag/DragItemWithScrollRect.h"
+#include "interaction/scrolldrag/DragItemWithScrollRectCreater.h"
+#include "interaction/scrolldrag/UISwitchAndDragBtn2Create.h"
+#include "interaction/scrolldrag/UISwitchAndDragBtnCreate.h"
 #include "interaction/pads/ClickBoom.h"
 #include "interaction/pads/DragWithFloatValue.h"
 #include "interaction/pads/DragWithFloatValue2.h"
@@ -143,6 +151,9 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<BrushChangeImage, BrushChangeImageMul, ImageChange, ImageChange2, ImageChangeCompletion, ImageChangeManager>();
     // interaction/paint/
     engine::RegisterComponentTypes<BrushDragItem, ImageChange3>();
+    // interaction/scrolldrag/
+    engine::RegisterComponentTypes<DragBtn, DragBtnCreater, DragBtnSwitch, DragDirectionCheckBtn, DragItemWithScrollRect,
+                                   DragItemWithScrollRectCreater, UISwitchAndDragBtn2Create, UISwitchAndDragBtnCreate>();
 }
 
 }  // namespace interaction

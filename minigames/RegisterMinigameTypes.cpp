@@ -3,6 +3,9 @@
 #include "engine/core/Type.h"
 #include "minigames/JianDaoCtrl.h"
 #include "minigames/card/ChengJiDanCtrl.h"
+#include "minigames/countdown/ComicShow.h"
+#include "minigames/countdown/CountDown.h"
+#include "minigames/countdown/CountDown2.h"
 #include "minigames/cutting/HuaXianCaiJianAnim.h"
 #include "minigames/cutting/HuaXianCaiJianCtrl.h"
 #include "minigames/cutting/HuaXianCaiJianCtrl2.h"
@@ -46,6 +49,8 @@ namespace minigames {
 
 void RegisterTypes() {
     engine::RegisterComponentTypes<JianDaoCtrl>();
+    // Count-downs and the comic panel.
+    engine::RegisterComponentTypes<CountDown, CountDown2, ComicShow>();
     // Games: falling items, timing pointer, wiring, paint bucket, the report card.
     engine::RegisterComponentTypes<DropClickGame, DropClickItem, UnlockGame, DianXianGame, JieXianZhuAnim,
                                    YouQiTongGame, YouQiItem, ChengJiDanCtrl>();

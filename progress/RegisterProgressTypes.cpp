@@ -14,11 +14,31 @@
 #include "progress/kitchen/DaoYeTi.h"
 #include "progress/kitchen/EatAnim.h"
 #include "progress/kitchen/Lv3_1JiandaoAnim.h"
+#include "progress/gym/Lv2BiLiXunLianGame.h"
+#include "progress/gym/Lv2ClockCtrl.h"
+#include "progress/gym/Lv2GameManager.h"
+#include "progress/gym/Lv2JuZhongGame.h"
+#include "progress/gym/Lv2LianTuiGame.h"
+#include "progress/gym/Lv2LockBtn.h"
+#include "progress/gym/Lv2NengLiangPingCtrl.h"
+#include "progress/gym/Lv2PaoBuJiGame.h"
+#include "progress/gym/Lv2ShuaiZhiJiGame.h"
+#include "progress/gym/Lv2YangWoQiZuoGame.h"
+#include "progress/gym/QiQiuItem.h"
+#include "progress/gym/TanTiaoGame.h"
 #include "progress/map/MapButtonItem.h"
+#include "progress/restaurant/Lv3ChiShiWuAnim.h"
+#include "progress/restaurant/Lv3GameManager.h"
+#include "progress/restaurant/Lv3RecipeGame.h"
+#include "progress/restaurant/Lv3RecipeStep.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
 #include "progress/map/MapLiuChengItem.h"
+#include "progress/photo/Lv5BiaoYanCtrl.h"
+#include "progress/photo/Lv5FlashCtrl.h"
+#include "progress/photo/Lv5GameManager.h"
 #include "progress/places/VictoryView.h"
+#include "progress/studio/Lv4GameManager.h"
 #include "progress/places/YeMianTiaoZhuanBtnCtrl.h"
 #include "progress/player/TotalGameManager.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
@@ -50,6 +70,16 @@ void RegisterTypes() {
     // progress/kitchen/
     engine::RegisterComponentTypes<DaoGuTiAnim, DaoLiZiAnim, EatAnim, Lv3_1JiandaoAnim, DaoGuTi, DaoGuTi2, DaoLiZi,
                                    DaoYeTi, CutOpen>();
+    // progress/photo/
+    engine::RegisterComponentTypes<Lv5GameManager, Lv5FlashCtrl, Lv5BiaoYanCtrl>();
+    // progress/studio/
+    engine::RegisterComponentTypes<Lv4GameManager, Lv4ZhuangBanJiChengCtrl>();
+    // progress/gym/
+    engine::RegisterComponentTypes<Lv2GameManager, Lv2ClockCtrl, Lv2LockBtn, Lv2PaoBuJiGame, Lv2JuZhongGame,
+                                   Lv2NengLiangPingCtrl, Lv2BiLiXunLianGame, Lv2LianTuiGame, Lv2YangWoQiZuoGame,
+                                   Lv2ShuaiZhiJiGame, TanTiaoGame, QiQiuItem>();
+    // progress/restaurant/
+    engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep>();
     // progress/restaurant/cooking/
     engine::RegisterComponentTypes<Lv3PaoSiAnim, Lv3LiaoLiJiAnim, Lv3CanDouAnim, Lv3SaXiaRenAnim, Lv3FanChaoAnim>();
     // progress/restaurant/cuts/

@@ -113,6 +113,13 @@
 #include "ui/display/DisplayComponents.h"
 #include "ui/display/DisplayShows.h"
 #include "ui/lists/ScrollLists.h"
+#include "ui/lists/LinkMenuCtrl.h"
+#include "ui/lists/SampleScrollViewCreater.h"
+#include "ui/lists/ScrollViewDragItem.h"
+#include "ui/lists/ScrollViewDragItemCreater.h"
+#include "ui/lists/ScrollViewWithDragCreateBtn.h"
+#include "ui/lists/ScrollViewWithDragCreateBtn2.h"
+#include "ui/lists/ScrollViewWithDressUpBtn.h"
 #include "ui/scoreboards/Scoreboards.h"
 
 namespace ui {
@@ -172,6 +179,7 @@ void RegisterTypes() {
     // ui/lists/
     engine::RegisterComponentTypes<ScrollRectTable, ScrollRectTableItem, SampleScrollView, SampleScrollView2,
                                    SampleScrollViewButton>();
+    engine::RegisterComponentTypes<LinkMenuCtrl, SampleScrollViewCreater, ScrollViewDragItem, ScrollViewDragItemCreater, ScrollViewWithDragCreateBtn, ScrollViewWithDragCreateBtn2, ScrollViewWithDressUpBtn>();
     // ui/scoreboards/
     engine::RegisterComponentTypes<ScoreboardItem, Scoreboard, ScoreboardHistogram, ScoreboardHistogramGroup>();
 }

@@ -5,6 +5,7 @@
 //       co_await Wait::Seconds(0.5f);        // scaled seconds
 //       co_await Wait::RealSeconds(1.0f);    // unscaled seconds
 //       co_await Wait::NextFrame();
+//       co_await Wait::EndOfFrame();       // after LateUpdate and the screen captures
 //       co_await Wait::Until([&] { return ready; });
 //       co_await Wait::For(operation);       // anything with IsDone()
 //       co_await OtherCoroutine();           // runs it to its end first
@@ -23,9 +24,9 @@ class AsyncOperation;
 
 // What a suspended coroutine waits for.
 struct WaitCondition {
-    enum class Kind { None, Frames, Scaled, Unscaled, Until, Child };
+    enum class Kind { None, Frames, Scaled, Unscaled, Until, Child, EndOfFrame };
     Kind kind = Kind::None;
-    long long frame = 0;  // resume in a frame after this one
+    long long frame = 0;  // resume in a frame after this one (EndOfFrame: at the end of this frame)
     float until = 0;      // time to reach
     std::function<bool()> predicate;
     std::shared_ptr<bool> childDone;
@@ -87,6 +88,7 @@ namespace detail {
 // Supplied by the engine: the current frame and times, and the starting of a child coroutine
 // owned by the same behaviour as the running one.
 long long CurrentFrame();
+long long EndOfFrameTarget();
 float CurrentTime();
 float CurrentUnscaledTime();
 std::shared_ptr<bool> StartChildCoroutine(std::coroutine_handle<Coroutine::promise_type> h);
@@ -113,6 +115,14 @@ struct Wait {
         WaitCondition c;
         c.kind = WaitCondition::Kind::Frames;
         c.frame = detail::CurrentFrame();
+        return {std::move(c)};
+    }
+    // Resumes at the end of this frame, after LateUpdate and the end-of-frame work (screen
+    // captures); awaited during that pass itself, at the end of the next frame.
+    static detail::WaitAwaiter EndOfFrame() {
+        WaitCondition c;
+        c.kind = WaitCondition::Kind::EndOfFrame;
+        c.frame = detail::EndOfFrameTarget();
         return {std::move(c)};
     }
     static detail::WaitAwaiter Seconds(float s) {

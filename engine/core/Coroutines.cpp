@@ -91,6 +91,7 @@ bool Engine::WaitOver(const WaitCondition& w) const {
         case WaitCondition::Kind::Unscaled: return unscaledTime_ >= w.until;
         case WaitCondition::Kind::Until: return !w.predicate || w.predicate();
         case WaitCondition::Kind::Child: return !w.childDone || *w.childDone;
+        case WaitCondition::Kind::EndOfFrame: return false;  // resumed by the end-of-frame pass
     }
     return true;
 }
@@ -116,6 +117,25 @@ void Engine::RunCoroutines() {
         }
         if (over) ResumeCoroutine(e);
     });
+}
+
+void Engine::RunEndOfFrameCoroutines() {
+    if (coroutines_.empty()) return;
+    PassGuard g(passDepth_);
+    inEndOfFrame_ = true;
+    coroutines_.Pass([this](const std::unique_ptr<CoroutineEntry>& item) {
+        CoroutineEntry* e = item.get();
+        if (e->dead) return;
+        const WaitCondition& w = e->h.promise().wait;
+        if (w.kind != WaitCondition::Kind::EndOfFrame || w.frame > frameCount_) return;
+        Component* owner = e->owner.Get();
+        if (!owner || !owner->gameObject()->activeInHierarchy()) {
+            KillCoroutine(e);
+            return;
+        }
+        ResumeCoroutine(e);
+    });
+    inEndOfFrame_ = false;
 }
 
 void Engine::StopCoroutine(CoroutineHandle h) {

@@ -21,6 +21,7 @@ void LogCallbackException(const char* where, const std::exception* e) {
     Log::Error(std::string("Exception in ") + where + ": " + (e ? e->what() : "unknown exception"));
 }
 long long CurrentFrame() { return Engine::Get().frameCount(); }
+long long EndOfFrameTarget() { return Engine::Get().EndOfFrameTarget(); }
 float CurrentTime() { return Engine::Get().time(); }
 float CurrentUnscaledTime() { return Engine::Get().unscaledTime(); }
 std::shared_ptr<bool> StartChildCoroutine(std::coroutine_handle<Coroutine::promise_type> h) {
@@ -106,6 +107,8 @@ void Engine::Step(float dt) {
     RunPhase(Phase::Tweens);
     RunPhase(Phase::Physics);
     RunUpdates(true);
+    RunPhase(Phase::EndOfFrame);
+    RunEndOfFrameCoroutines();
     RunSceneChanges();
     RunPhase(Phase::SceneChange);
     RunDestroys();

@@ -13,8 +13,10 @@
 //   8. Tweens
 //   9. Physics       rigid bodies move, then trigger exits and enters
 //  10. LateUpdate
-//  11. SceneChange   scene loads requested this frame or finishing now
-//  12. Destroy       deferred destroys take effect
+//  11. EndOfFrame    module work at the end of the frame (screen captures), then the coroutines
+//                    waiting for the end of the frame (Wait::EndOfFrame)
+//  12. SceneChange   scene loads requested this frame or finishing now
+//  13. Destroy       deferred destroys take effect
 #pragma once
 
 #include <coroutine>
@@ -39,7 +41,7 @@
 
 namespace engine {
 
-enum class Phase { Platform, Input, Pointer, DelayedCalls, Coroutines, Tweens, Physics, SceneChange, Count };
+enum class Phase { Platform, Input, Pointer, DelayedCalls, Coroutines, Tweens, Physics, EndOfFrame, SceneChange, Count };
 
 // A module's per-frame work, run in its phase in the order systems were added.
 class System {
@@ -185,6 +187,9 @@ public:
     void StopCoroutines(const Component* owner);
     std::shared_ptr<bool> StartChildCoroutine(std::coroutine_handle<Coroutine::promise_type> h);
     size_t RunningCoroutineCount() const;
+    // The frame whose end a Wait::EndOfFrame made now resumes at: this one, or the next when this
+    // frame's end-of-frame pass is already running.
+    long long EndOfFrameTarget() const { return frameCount_ + (inEndOfFrame_ ? 1 : 0); }
 
     // ---- lifecycle plumbing (used by GameObject and Component) ----
     void OnComponentAdded(Component* c);
@@ -247,6 +252,7 @@ private:
     void RunUpdates(bool late);
     void RunTimers();
     void RunCoroutines();
+    void RunEndOfFrameCoroutines();
     void RunSceneChanges();
     void RunDestroys();
     void ResumeCoroutine(CoroutineEntry* e);
@@ -294,6 +300,7 @@ private:
     PassList<std::unique_ptr<CoroutineEntry>, CoroutineGone> coroutines_;
     unsigned long long nextCoroutineId_ = 1;
     Ref<Component> runningCoroutineOwner_;
+    bool inEndOfFrame_ = false;  // the end-of-frame coroutine pass runs
 
     std::vector<SceneRecord> scenes_;
     std::vector<std::pair<std::string, int>> sceneAliases_;  // alias, build index

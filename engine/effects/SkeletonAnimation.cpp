@@ -6,7 +6,35 @@ namespace engine {
 
 // A copy has the clip lengths and the listeners wired in scene data, not the play state.
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
-    : Behaviour(o), defaultClipDuration(o.defaultClipDuration), complete(o.complete), durations_(o.durations_) {}
+    : Behaviour(o),
+      defaultClip(o.defaultClip),
+      defaultLoop(o.defaultLoop),
+      defaultClipDuration(o.defaultClipDuration),
+      complete(o.complete),
+      durations_(o.durations_) {}
+
+void SkeletonAnimation::PlayDefault() {
+    if (defaultClip.empty()) {
+        Log::Error("SkeletonAnimation.PlayDefault: no default clip on '" + (gameObject() ? name() : std::string()) + "'");
+        return;
+    }
+    Play(defaultClip, defaultLoop);
+}
+
+namespace {
+Transform* FindBelow(const Transform* node, std::string_view name) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        Transform* child = node->GetChild(i);
+        if (child->gameObject()->name == name) return child;
+        if (Transform* deeper = FindBelow(child, name)) return deeper;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Transform* SkeletonAnimation::FindBone(std::string_view bone) const {
+    return gameObject() ? FindBelow(transform(), bone) : nullptr;
+}
 
 void SkeletonAnimation::Play(std::string_view clip, bool loop) {
     if (clip.empty()) {

@@ -6,6 +6,10 @@
 // reaches its end `complete` is raised with its name: a clip played once then stops (isPlaying
 // false, the clip name kept); a looping clip raises it at the end of every round. A listener may
 // play another clip; that clip then starts from 0.
+//
+// The armature's own clip (`defaultClip`, the one the runtime would start by itself) plays with its
+// own repeat setting (`defaultLoop`) through PlayDefault. Bones are the armature's child objects:
+// FindBone finds one by name at any depth below the armature.
 #pragma once
 
 #include <map>
@@ -35,6 +39,13 @@ public:
     void PlayOnce(std::string_view clip) { Play(clip, false); }
     // Stops every clip (the armature rests); the last clip name is kept.
     void Stop();
+    // Play(defaultClip, defaultLoop); an armature without a default clip logs it and plays nothing.
+    void PlayDefault();
+    // The first descendant named `bone`, depth first in sibling order; nullptr when there is none.
+    Transform* FindBone(std::string_view bone) const;
+
+    std::string defaultClip;
+    bool defaultLoop = true;
 
     bool isPlaying() const { return playing_; }
     const std::string& currentClip() const { return clip_; }

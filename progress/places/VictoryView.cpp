@@ -4,6 +4,8 @@
 #include "engine/effects/ParticleSystem.h"
 #include "foundation/objects/GameObjectTools.h"
 #include "foundation/sound/MyPlaySound.h"
+#include "services/screenshots/DisplayWithSS.h"
+#include "services/screenshots/ScreenShotManager.h"
 #include "ui/scenes/MySceneLoader.h"
 #include "ui/views/ViewDisplay.h"
 
@@ -26,6 +28,7 @@ void VictoryView::Start() {
 }
 
 void VictoryView::Victory() {
+    if (auto* follow = GetComponent<DisplayWithSS>()) follow->IsActive = true;
     if (auto* view = GetComponent<ViewDisplay>())
         view->Show();
     else
@@ -40,7 +43,11 @@ void VictoryView::Victory() {
 }
 
 void VictoryView::VictoryWithSrceenShotModel() {
-    engine::Log::Warning("VictoryView: no photo view in this build; VictoryWithSrceenShotModel shows nothing");
+    if (auto* follow = GetComponent<DisplayWithSS>()) follow->IsActive = true;
+    if (ScreenShotManager* photo = ScreenShotManager::Instance.Get())
+        photo->Show();
+    else
+        engine::Log::Warning("VictoryView: no photo view");
 }
 
 void VictoryView::Stop() {

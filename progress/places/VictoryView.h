@@ -2,8 +2,8 @@
 // the ViewDisplay on this object, plays "成功通关" and switches the particle objects on; the next button
 // loads `nextSceneName` ("Map"). Reached through the static Instance, the last view created.
 //
-// The photo-view mode (DisplayWithSS, VictoryWithSrceenShotModel) joins with the photo services; until
-// then VictoryWithSrceenShotModel only logs that there is no photo view.
+// Victory marks the DisplayWithSS beside it active, so the view steps aside while the photo view is
+// open; VictoryWithSrceenShotModel marks it too and opens the photo view instead of the view.
 #pragma once
 
 #include <string>

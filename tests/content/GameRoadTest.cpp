@@ -477,16 +477,30 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:huanyifu", "Press at 1310,840", "play sound:click_btn", "play sound:小成功", "Press at 610,540",
           "play sound:click_btn", "Press at 1610,890", "Press at 1740,400", "touch", "Press at 1610,290", "touch",
           "Press at 1610,890", "Press at 200,150", "unTouch"}},
-        {"Start", "level1.txt", 118,
+        {"ScrollDemo", "scrolldemo.txt", 9,
+         {"ScrollDemo scene active", "ScrollDemo: page 0", "ScrollDemo: list coasting", "ScrollDemo: list coasting",
+          "左右", "todo: changeItem", "ScrollDemo: wearing bow", "Left", "ScrollDemo: page 1"}},
+        {"Start", "level1.txt", 151,
          {"Scene loaded: Map", "play sound:dianji", "play sound:lets go", "Scene loaded: LV1", "play sound:机械降落",
-          "play sound:扫描", "play sound:加油",
-          "Scene loaded: LV5", "ZhaoXiangPlace: done", "Scene loaded: LV2", "JianShenPlace: done",
-          "Scene loaded: LV3", "CanTingPlace: done", "play sound:成功通关", "Scene loaded: Map", "play sound:升级",
-          "play sound:dianji"}},
+          "play sound:扫描", "play sound:加油", "Scene loaded: LV5", "play sound:拍照", "Screenshot exported:",
+          "Scene loaded: LV2", "play sound:3倒数", "play sound:跑步喘气", "play sound:hecai", "Scene loaded: LV3",
+          "Step3: cooked", "play sound:通关", "play sound:吃东西", "play sound:成功通关", "Scene loaded: Map",
+          "play sound:升级", "play sound:dianji"}},
         {"LV1", "bodycheck.txt", 16,
          {"LV1 scene active", "Pointer down Heroine", "play sound:机械降落", "play sound:扫描", "play sound:体检分数",
           "play sound:加油", "Press at 960,120", "Press at 960,540"}},
-        {"LV4", "placedone.txt", 5, {"HuaZhuangPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
+        {"LV2", "gym.txt", 21,
+         {"play sound:解锁", "play sound:3倒数", "play sound:3倒数", "play sound:3倒数", "play sound:跑步喘气",
+          "play sound:钟表", "play sound:hecai", "play sound:弹出"}},
+        {"LV3", "restaurant.txt", 15,
+         {"play sound:解锁", "Step1: cooked", "Step2: cooked", "Step3: cooked", "play sound:通关", "play sound:吃东西",
+          "play sound:小成功", "play sound:弹出"}},
+        {"LV4", "makeup.txt", 12,
+         {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
+          "play sound:lets go", "Scene loaded: LV5"}},
+        {"LV5", "photo.txt", 9,
+         {"play sound:成功通关", "play sound:拍照", "Screenshot cropped to (361, 151, 1058, 908)",
+          "Screenshot exported:", "play sound:lets go", "Scene loaded: LV5"}},
         {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
     };
     std::set<std::string> loaded;
@@ -610,7 +624,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
         TestEngine t;
         app::GameRunOptions options;
         options.dataFolder = data;
-        options.seconds = 118;
+        options.seconds = 151;
         options.script = ScriptFile("level1.txt");
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         const std::vector<int64_t> frames =
@@ -643,7 +657,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
 TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
         "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,"
-        " PlayroomDemo, LV1, LV2, LV3, LV4, LV5, LV6";
+        " PlayroomDemo, ScrollDemo, LV1, LV2, LV3, LV4, LV5, LV6";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;

@@ -96,7 +96,7 @@ TEST(NextPlace, TheFinishedGameOnlyLogs) {
 TEST(NextPlace, APlaceOfTheFinishedGameEndsInTheLevelCompleteView) {
     for (int level : {15, 16}) {
         PlaceFixture f;
-        f.OpenPlace("LV4", level, 0);
+        f.OpenPlace("LV6", level, 0);  // a placeholder place
         GameObject::Find("DoneBtn")->GetComponent<Button>()->onClick.Invoke();
         f.t.Advance(2);
         EXPECT_EQ(f.VictoryShowing(), level == 16) << level;

@@ -11,7 +11,7 @@
 // a timed scroll to the top. SampleScrollView2: a list of existing cells with a minimum height,
 // padding, timed scrolls to either end (a duration of 0 jumps to the end) and a top and a bottom
 // button shown only where they can move the list. Without a scrollbar the scrolls log one line and
-// do nothing. Both switch their scroll rectangle back on when the primary pointer button is released
+// do nothing. Its UpdateItemHeight sizes the dress-up cells (those carrying a DressUpDataItem). Both switch their scroll rectangle back on when the primary pointer button is released
 // (a drag-out handler may have switched it off).
 #pragma once
 

@@ -251,3 +251,40 @@ TEST(SkeletonAnimation, AListenerMayDestroyTheArmature) {
     t.StepFrames(5);
     EXPECT_FALSE(handle);
 }
+
+TEST(SkeletonAnimation, TheDefaultClipPlaysWithItsOwnRepeatAndCopiesKeepIt) {
+    TestEngine t;
+    struct Row {
+        const char* clip;
+        bool loop;
+    };
+    for (Row r : {Row{"idle", true}, Row{"eat", false}}) {
+        auto* arm = GameObject::Create("arm")->AddComponent<SkeletonAnimation>();
+        arm->defaultClip = r.clip;
+        arm->defaultLoop = r.loop;
+        GameObject* copy = Instantiate(arm->gameObject());
+        for (SkeletonAnimation* a : {arm, copy->GetComponent<SkeletonAnimation>()}) {
+            a->PlayDefault();
+            EXPECT_TRUE(a->isPlaying()) << r.clip;
+            EXPECT_EQ(a->currentClip(), r.clip);
+            EXPECT_EQ(a->loop(), r.loop) << r.clip;
+        }
+    }
+    auto* bare = GameObject::Create("bare")->AddComponent<SkeletonAnimation>();
+    bare->PlayDefault();
+    EXPECT_FALSE(bare->isPlaying());
+    EXPECT_TRUE(t.LogContains("no default clip on 'bare'", LogLevel::Error));
+}
+
+TEST(SkeletonAnimation, ABoneIsFoundByNameAtAnyDepth) {
+    TestEngine t;
+    GameObject* g = GameObject::Create("arm");
+    auto* arm = g->AddComponent<SkeletonAnimation>();
+    Transform* body = GameObject::Create("body", g->transform())->transform();
+    Transform* deep = GameObject::Create("zhuo_0", GameObject::Create("hip", body)->transform())->transform();
+    GameObject::Create("zhuo_0", g->transform());  // a later sibling branch: the depth-first search finds `deep` first
+    EXPECT_EQ(arm->FindBone("zhuo_0"), deep);
+    EXPECT_EQ(arm->FindBone("body"), body);
+    EXPECT_EQ(arm->FindBone("arm"), nullptr);  // the armature itself is no bone
+    EXPECT_EQ(arm->FindBone("tail"), nullptr);
+}

@@ -37,6 +37,11 @@ public:
     }
 };
 
+class EndOfFrameProbe : public System {
+public:
+    void Tick(Phase) override { Note("end of frame"); }
+};
+
 class TriggerProbe : public Behaviour, public ITriggerHandler2D {
     ENGINE_COMPONENT(TriggerProbe, Behaviour)
 public:
@@ -73,12 +78,19 @@ Coroutine AfterAFrame() {
     Note("coroutine");
 }
 
+Coroutine AtTheEndOfTheFrame() {
+    co_await Wait::EndOfFrame();
+    Note("end-of-frame coroutine");
+}
+
 TEST(FrameOrder, EveryPhaseInItsPlace) {
     order.clear();
     TestEngine t;
     InputProbe inputProbe;
+    EndOfFrameProbe endProbe;
     Input::System();
     t.engine().AddSystem(Phase::Input, &inputProbe);
+    t.engine().AddSystem(Phase::EndOfFrame, &endProbe);
     EventSystem::current();
     t.engine().RegisterScene("First", [] {});
     t.engine().RegisterScene("Next", [] {});
@@ -109,13 +121,16 @@ TEST(FrameOrder, EveryPhaseInItsPlace) {
     probe->Invoke("ByName", 0);
     DelayedCalls::Run(0, [] { Note("delayed"); });
     probe->StartCoroutine(AfterAFrame());
+    probe->StartCoroutine(AtTheEndOfTheFrame());
     Tweens::LocalMove(probe->transform(), {1, 0, 0}, 1).OnUpdate([] { Note("tween"); });
     ASSERT_TRUE(order.empty());
 
     t.Step();
     EXPECT_EQ(order, (std::vector<std::string>{"platform", "input", "pointer", "start", "update", "invoke", "delayed",
-                                               "coroutine", "tween", "physics", "late", "scene", "destroy"}));
+                                               "coroutine", "tween", "physics", "late", "end of frame",
+                                               "end-of-frame coroutine", "scene", "destroy"}));
     t.engine().RemoveSystem(&inputProbe);
+    t.engine().RemoveSystem(&endProbe);
 }
 
 }  // namespace
