@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "content/SampleContent.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -243,6 +244,10 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     engine::Screen::SetOrientation(options.screenHeight > options.screenWidth ? engine::ScreenOrientation::Portrait
                                                                                : engine::ScreenOrientation::LandscapeLeft);
+    for (const auto& [key, value] : options.prefs) {
+        engine::PlayerPrefs::SetInt(key, value);
+        engine::Log::Info("Preference " + key + " = " + std::to_string(value));
+    }
     e.LoadSceneNow(options.scene);
     ActionPlayer player(std::move(actions), e.frameCount());
     e.AddSystem(engine::Phase::Platform, &player);

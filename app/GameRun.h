@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AndroidScript.h"
@@ -42,6 +43,8 @@ struct GameRunOptions {
     // The persistent data folder (preferences and the game's files) for the run; "" keeps the one set
     // before (by default ./appdata/data, or under GAME_APPDATA_DIR). Made when missing.
     std::string dataFolder;
+    // Integer preferences written before the first scene loads (`--pref KEY=N`), in order.
+    std::vector<std::pair<std::string, int>> prefs;
 };
 
 // The one capture device of the run, a fake microphone whose signal the script's "mic" lines set.
