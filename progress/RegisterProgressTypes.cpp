@@ -48,6 +48,10 @@
 #include "progress/restaurant/cooking/Lv3CanDouAnim.h"
 #include "progress/restaurant/cooking/Lv3SaXiaRenAnim.h"
 #include "progress/restaurant/cooking/Lv3FanChaoAnim.h"
+#include "progress/restaurant/pasta/Lv3FanQieYiMianGame.h"
+#include "progress/restaurant/pasta/Lv3FanQieJiangGame.h"
+#include "progress/restaurant/pasta/Lv3ZhuYiMianGame.h"
+#include "progress/restaurant/pasta/Lv3ChaoFanQieGame.h"
 #include "progress/restaurant/cuts/Lv3QieShuCaiAnim.h"
 #include "progress/restaurant/cuts/Lv3QieJiXiongRouAnim.h"
 #include "progress/restaurant/cuts/Lv3QieFanQieAnim.h"
@@ -80,6 +84,8 @@ void RegisterTypes() {
                                    Lv2ShuaiZhiJiGame, TanTiaoGame, QiQiuItem>();
     // progress/restaurant/
     engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep>();
+    // progress/restaurant/pasta/
+    engine::RegisterComponentTypes<Lv3FanQieYiMianGame, Lv3FanQieJiangGame, Lv3ZhuYiMianGame, Lv3ChaoFanQieGame>();
     // progress/restaurant/cooking/
     engine::RegisterComponentTypes<Lv3PaoSiAnim, Lv3LiaoLiJiAnim, Lv3CanDouAnim, Lv3SaXiaRenAnim, Lv3FanChaoAnim>();
     // progress/restaurant/cuts/
