@@ -53,6 +53,10 @@
 #include "progress/restaurant/pasta/Lv3ZhuYiMianGame.h"
 #include "progress/restaurant/pasta/Lv3ChaoFanQieGame.h"
 #include "progress/restaurant/cuts/Lv3QieShuCaiAnim.h"
+#include "progress/restaurant/sandwich/Lv3SanMingZhiGame.h"
+#include "progress/restaurant/sandwich/Lv3SanMingZhiKaoXiangGame.h"
+#include "progress/restaurant/sandwich/Lv3SanMingZhiJiaoBanGame.h"
+#include "progress/restaurant/sandwich/Lv3SanMingZhiHeChengGame.h"
 #include "progress/restaurant/cuts/Lv3QieJiXiongRouAnim.h"
 #include "progress/restaurant/cuts/Lv3QieFanQieAnim.h"
 #include "progress/restaurant/cuts/Lv3QieMianBaoAnim.h"
@@ -86,6 +90,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep>();
     // progress/restaurant/pasta/
     engine::RegisterComponentTypes<Lv3FanQieYiMianGame, Lv3FanQieJiangGame, Lv3ZhuYiMianGame, Lv3ChaoFanQieGame>();
+    // progress/restaurant/sandwich/
+    engine::RegisterComponentTypes<Lv3SanMingZhiGame, Lv3SanMingZhiKaoXiangGame, Lv3SanMingZhiJiaoBanGame, Lv3SanMingZhiHeChengGame>();
     // progress/restaurant/cooking/
     engine::RegisterComponentTypes<Lv3PaoSiAnim, Lv3LiaoLiJiAnim, Lv3CanDouAnim, Lv3SaXiaRenAnim, Lv3FanChaoAnim>();
     // progress/restaurant/cuts/

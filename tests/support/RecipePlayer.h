@@ -94,7 +94,11 @@ private:
 
     void Act() {
         engine::Engine& e = engine::Engine::Get();
+        std::vector<ArrowOrbitBtn*> toolChains;
+        for (DragItemWithArrowBtn* tool : e.FindObjectsOfType<DragItemWithArrowBtn>())
+            if (ArrowOrbitBtn* c = tool->btn.Get()) toolChains.push_back(c);
         for (ArrowOrbitBtn* chain : e.FindObjectsOfType<ArrowOrbitBtn>()) {
+            if (std::find(toolChains.begin(), toolChains.end(), chain) != toolChains.end()) continue;
             const std::string key = "chain " + std::to_string(chain->Id().index) + " " + chain->gameObject()->name;
             const bool offered = Shown(chain) && chain->currentIndex < static_cast<int>(chain->btns.size());
             if (Ready(key, offered)) {
@@ -107,7 +111,7 @@ private:
             // A tool on a chain is completed by tracing its chain (shown only while the tool is held).
             auto* withChain = dynamic_cast<DragItemWithArrowBtn*>(item);
             ArrowOrbitBtn* chain = withChain ? withChain->btn.Get() : nullptr;
-            const bool live = item->isActive && !item->isFinish() && !item->isInAction && Shown(item);
+            const bool live = item->isActive && !item->isInAction && Shown(item);
             const std::string key = "item " + std::to_string(item->Id().index) + " " + item->gameObject()->name;
             if (Ready(key, live && (chain || !item->playForever))) {
                 since_.erase(key);
