@@ -52,6 +52,12 @@
 #include "progress/restaurant/pasta/Lv3FanQieJiangGame.h"
 #include "progress/restaurant/pasta/Lv3ZhuYiMianGame.h"
 #include "progress/restaurant/pasta/Lv3ChaoFanQieGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouQieCaiGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouJiaoBanGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouQieRouGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouKaoGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouBaiPanGame.h"
 #include "progress/restaurant/cuts/Lv3QieShuCaiAnim.h"
 #include "progress/restaurant/sandwich/Lv3SanMingZhiGame.h"
 #include "progress/restaurant/sandwich/Lv3SanMingZhiKaoXiangGame.h"
@@ -90,6 +96,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep>();
     // progress/restaurant/pasta/
     engine::RegisterComponentTypes<Lv3FanQieYiMianGame, Lv3FanQieJiangGame, Lv3ZhuYiMianGame, Lv3ChaoFanQieGame>();
+    // progress/restaurant/chicken/
+    engine::RegisterComponentTypes<Lv3JiXiongRouGame, Lv3JiXiongRouQieCaiGame, Lv3JiXiongRouJiaoBanGame, Lv3JiXiongRouQieRouGame, Lv3JiXiongRouKaoGame, Lv3JiXiongRouBaiPanGame>();
     // progress/restaurant/sandwich/
     engine::RegisterComponentTypes<Lv3SanMingZhiGame, Lv3SanMingZhiKaoXiangGame, Lv3SanMingZhiJiaoBanGame, Lv3SanMingZhiHeChengGame>();
     // progress/restaurant/cooking/

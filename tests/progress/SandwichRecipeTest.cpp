@@ -2,6 +2,8 @@
 // the grating, seasoning and stirring, the assembly's cut, the pacing calls and the kitchen's finish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Log.h"
@@ -196,6 +198,9 @@ TEST(SandwichRecipe, ThePlayerMakesItThroughWithTheOvenKnobsAndCutOnTime) {
     player.reactTime = 0.2f;
     s.recipe->Play();
     player.Run(90);
+    // A door move after the toasting's last stage offers nothing again.
+    s.oven->DoorOpen(true);
+    player.Run(2);
 
     auto at = [&](const std::string& what, size_t i = 0) {
         std::vector<float> times = player.TimesOf(what);
@@ -213,7 +218,9 @@ TEST(SandwichRecipe, ThePlayerMakesItThroughWithTheOvenKnobsAndCutOnTime) {
     EXPECT_FALSE(knob2Long);
     const float bakeStart = at("play sound:转螺丝", 1) + 0.5f;
     EXPECT_NEAR(at("button OpenBtn", 1) - player.reactTime, bakeStart + 3, 2 * kFrame);
-    EXPECT_EQ(player.TimesOf("play sound:冰箱门").size(), 3u);  // open, close, open
+    EXPECT_EQ(player.TimesOf("play sound:冰箱门").size(), 4u);  // open, close, open, and the extra move
+    EXPECT_EQ(std::count_if(player.table.begin(), player.table.end(), [](const RecipePlayer::Entry& e) { return e.what == "item Slice"; }),
+              2);
     EXPECT_LT(at("button OpenBtn", 1), at("item Slice", 1));
     // Dressing: three grating passes, oil, pepper, salt, 20 stars.
     EXPECT_EQ(player.TimesOf("chain GrateChain").size(), 3u);

@@ -98,6 +98,8 @@ void Lv3SanMingZhiKaoXiangGame::Bake() {
 }
 
 void Lv3SanMingZhiKaoXiangGame::KaoXiangOpen2() {
+    // The last stage runs once: a later door move must not offer the toast again.
+    if (KaoXiangCtrl* oven = kaoXiang.Get()) oven->doorChangeEvent.RemoveAllListeners();
     DragItem* slice = tuSiDragItem.Get();
     if (!slice) {
         engine::Log::Error("Lv3SanMingZhiKaoXiangGame: the bread is gone");
