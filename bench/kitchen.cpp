@@ -76,7 +76,8 @@ void BM_StirringWithShredsAndPiecesFrame(benchmark::State& state) {
         star->SetActive(false);
         game->starPrefab = star;
         for (int i = 0; i < 6; ++i)
-            game->starPosArray.emplace_back(Node("Pos" + std::to_string(i), bowl->transform(), {600.0f, -400.0f + 150 * i})->transform());
+            game->starPosArray.emplace_back(
+                Node("Pos" + std::to_string(i), bowl->transform(), {600.0f, -400.0f + 150 * i})->transform());
         GameObject* s = Pic("Stick", Node("StickHome", canvas, {-700, -300})->transform(), {0, 0});
         game->starActionTrigger = s->AddComponent<ItemActionTrigger>();
         stick = s->AddComponent<DragItem>();

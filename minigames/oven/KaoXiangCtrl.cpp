@@ -16,7 +16,8 @@ void SetShown(engine::Button* button, bool shown) { GameObjectTools::SetActive(b
 
 void KaoXiangCtrl::Start() {
     Init();
-    if (engine::Button* b = openBtn.Get()) b->onClick.AddListener(engine::Action<>::Owned(this, [this] { DoorOpen(true); }));
+    if (engine::Button* b = openBtn.Get())
+        b->onClick.AddListener(engine::Action<>::Owned(this, [this] { DoorOpen(true); }));
     if (engine::Button* b = closeBtn.Get())
         b->onClick.AddListener(engine::Action<>::Owned(this, [this] { DoorOpen(false); }));
     SetShown(startBtn.Get(), false);

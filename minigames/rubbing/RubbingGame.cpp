@@ -13,20 +13,20 @@ void RubbingGame::Play() {
     if (ViewItemDisplay* view = caiView.Get()) view->Show();
     if (DragItemWithArrowBtn* tool = dragItem.Get())
         if (auto* view = tool->gameObject()->GetComponent<ViewItemDisplay>()) view->Show();
-    MySuperInvoke::Run(kStartDelay, engine::Action<>::Owned(this, [this] {
-                           DragItemWithArrowBtn* tool = dragItem.Get();
-                           if (!tool) {
-                               engine::Log::Error("RubbingGame: no tool");
-                               return;
-                           }
-                           tool->ChangeArrowBtn(arrowBtn1.Get());
-                           tool->Play();
-                           ArrowOrbitBtn* chains[] = {arrowBtn1.Get(), arrowBtn2.Get(), arrowBtn3.Get()};
-                           for (int k = 0; k < 3; ++k)
-                               if (chains[k])
-                                   chains[k]->finishEvent.AddListener(
-                                       engine::Action<>::Owned(this, [this, k] { PassEnd(k + 1); }));
-                       }));
+    MySuperInvoke::Run(
+        kStartDelay, engine::Action<>::Owned(this, [this] {
+            DragItemWithArrowBtn* tool = dragItem.Get();
+            if (!tool) {
+                engine::Log::Error("RubbingGame: no tool");
+                return;
+            }
+            tool->ChangeArrowBtn(arrowBtn1.Get());
+            tool->Play();
+            ArrowOrbitBtn* chains[] = {arrowBtn1.Get(), arrowBtn2.Get(), arrowBtn3.Get()};
+            for (int k = 0; k < 3; ++k)
+                if (chains[k])
+                    chains[k]->finishEvent.AddListener(engine::Action<>::Owned(this, [this, k] { PassEnd(k + 1); }));
+        }));
 }
 
 void RubbingGame::AnimPlay() {
@@ -56,5 +56,7 @@ void RubbingGame::RoundEnd(int pass) {
 }
 
 void RubbingGame::Reflect(engine::TypeBuilder<RubbingGame>& t) {
-    t.Method("Play", &RubbingGame::Play).Method("AnimPlay", &RubbingGame::AnimPlay).Method("Finish", &RubbingGame::Finish);
+    t.Method("Play", &RubbingGame::Play)
+        .Method("AnimPlay", &RubbingGame::AnimPlay)
+        .Method("Finish", &RubbingGame::Finish);
 }

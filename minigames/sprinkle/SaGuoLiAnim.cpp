@@ -27,9 +27,8 @@ void SaGuoLiAnim::Play() {
     const engine::Vector3 c = center->position();
     const float r = outPos.Get() ? engine::Vector3::Distance(c, outPos->position()) : 0;
     for (int i = 0; i < addCount; ++i) {
-        engine::GameObject* piece =
-            GameObjectTools::CreateEntity(templates[engine::Random::Range(0, static_cast<int>(templates.size()))],
-                                          parent);
+        engine::GameObject* piece = GameObjectTools::CreateEntity(
+            templates[engine::Random::Range(0, static_cast<int>(templates.size()))], parent);
         if (!piece) continue;
         MyUGUI::FadeImmediate(piece, 0);
         const float a = engine::Random::Range(-1.0f, 1.0f);

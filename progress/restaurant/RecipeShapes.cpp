@@ -22,7 +22,8 @@ void RecipeShapes::RunChain(engine::Behaviour* owner, const char* who, std::shar
         StartItem(owner, name, chain, 0);
         return;
     }
-    MySuperInvoke::Run(firstDelay, engine::Action<>::Owned(owner, [owner, name, chain] { StartItem(owner, name, chain, 0); }));
+    MySuperInvoke::Run(firstDelay,
+                       engine::Action<>::Owned(owner, [owner, name, chain] { StartItem(owner, name, chain, 0); }));
 }
 
 void RecipeShapes::StartItem(engine::Behaviour* owner, const std::string& who, std::shared_ptr<Chain> chain, int i) {
@@ -44,7 +45,8 @@ void RecipeShapes::StartItem(engine::Behaviour* owner, const std::string& who, s
             if (chain->onEnd) chain->onEnd();
             return;
         }
-        MySuperInvoke::Run(chain->gap, engine::Action<>::Owned(owner, [owner, who, chain, i] { StartItem(owner, who, chain, i + 1); }));
+        MySuperInvoke::Run(chain->gap, engine::Action<>::Owned(
+                                           owner, [owner, who, chain, i] { StartItem(owner, who, chain, i + 1); }));
     }));
     item->PlayWithAnim();
 }

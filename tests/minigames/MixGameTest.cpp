@@ -31,7 +31,8 @@ struct Stirring : PlayroomScene {
             star->SetActive(false);
             game->starPrefab = star;
             for (int i = 0; i < places; ++i)
-                game->starPosArray.emplace_back(Node("Pos" + std::to_string(i), {i * 200.0f - 500, 0}, g->transform())->transform());
+                game->starPosArray.emplace_back(
+                    Node("Pos" + std::to_string(i), {i * 200.0f - 500, 0}, g->transform())->transform());
             game->starCountMax = stars;
             GameObject* s = Pic("Stick", {0, 0}, Node("StickHome", {-700, -300})->transform());
             trigger = s->AddComponent<ItemActionTrigger>();
@@ -43,9 +44,8 @@ struct Stirring : PlayroomScene {
             mixture->AddComponent<SinglePicGradientDisplay>();
             game->mianHuDisplay = mixture;
             game->guide = Node("Hint", {0, 100});
-            game->finEvent.AddListener(Action<>([this] {
-                events.push_back(Log::Contains("BigSuccess burst") ? "burst, fin" : "fin");
-            }));
+            game->finEvent.AddListener(
+                Action<>([this] { events.push_back(Log::Contains("BigSuccess burst") ? "burst, fin" : "fin"); }));
         });
         t.Step(0.004f);
     }
@@ -65,7 +65,8 @@ struct Stirring : PlayroomScene {
     int PlaceOfNewest() const {
         Transform* star = NewestStar()->transform();
         for (size_t i = 0; i < game->starPosArray.size(); ++i)
-            if (Vector3::Distance(game->starPosArray[i]->position(), star->position()) < 1e-4f) return static_cast<int>(i);
+            if (Vector3::Distance(game->starPosArray[i]->position(), star->position()) < 1e-4f)
+                return static_cast<int>(i);
         return -1;
     }
 };
@@ -126,7 +127,7 @@ TEST(MixGame, TwelveStarsEndTheGameAndAStickViewAddsItsHideTime) {
     for (int i = 0; i < 12; ++i) s.ReachStar();
     EXPECT_EQ(s.game->starCount, 12);
     EXPECT_TRUE(s.trigger->targetTrans.empty());  // no thirteenth
-    s.Game(0.95f);  // 1.2 s after the last star
+    s.Game(0.95f);                                // 1.2 s after the last star
     EXPECT_TRUE(s.events.empty());
     s.Game(0.1f);
     EXPECT_EQ(s.events.size(), 1u);
@@ -138,8 +139,8 @@ TEST(MixGame, BrokenSceneDataEndsTheGameAtOnceWithOneError) {
         int places, stars;
         bool dropLauncher;
     };
-    for (const Case& c : {Case{"no ring", 0, 20, false}, Case{"no stars", 6, 0, false},
-                          Case{"star without launcher", 6, 20, true}}) {
+    for (const Case& c :
+         {Case{"no ring", 0, 20, false}, Case{"no stars", 6, 0, false}, Case{"star without launcher", 6, 20, true}}) {
         Stirring s(c.places, c.stars, false);
         if (c.dropLauncher) {
             DestroyImmediate(s.game->starPrefab->GetComponent<MixStarItem>());

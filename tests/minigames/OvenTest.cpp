@@ -26,7 +26,9 @@ struct Oven : PlayroomScene {
             oven->menOpen = Pic("Open", {0, 0}, g->transform())->transform();
             for (const char* name : {"OpenBtn", "CloseBtn", "StartBtn"}) {
                 auto* b = Pic(name, {0, -300}, g->transform())->AddComponent<Button>();
-                (std::string(name) == "OpenBtn" ? oven->openBtn : std::string(name) == "CloseBtn" ? oven->closeBtn : oven->startBtn) = b;
+                (std::string(name) == "OpenBtn"    ? oven->openBtn
+                 : std::string(name) == "CloseBtn" ? oven->closeBtn
+                                                   : oven->startBtn) = b;
             }
             if (withParts) {
                 oven->liZi = Node("Heat", {0, 0}, g->transform())->AddComponent<ParticleSystem>();

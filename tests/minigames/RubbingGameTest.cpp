@@ -86,7 +86,8 @@ TEST(RubbingGame, ThreePassesWithTheToolAwayWhileEachRoundAnimates) {
     EXPECT_EQ(s.finished, 0);
     s.Game(0.15f);
     EXPECT_EQ(s.finished, 1);
-    EXPECT_FALSE(s.game->caiView->gameObject()->activeSelf() && PlayroomScene::Alpha(s.game->caiView->transform()) > 0.5f);
+    EXPECT_FALSE(s.game->caiView->gameObject()->activeSelf() &&
+                 PlayroomScene::Alpha(s.game->caiView->transform()) > 0.5f);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ struct Chicken : PlayroomScene {
         cut->endPos = Node("Bottom", {0, 0}, b->transform())->transform();
         cut->moveSlot = Node("MoveSlot", {0, 200}, b->transform())->transform();
         cut->slot = Node("Slot", {0, 0}, cut->moveSlot.Get())->transform();
-        for (int i = 0; i < 3; ++i) cut->hPosArray.emplace_back(Node("Place" + std::to_string(i), {i * 50.0f, 0}, b->transform())->transform());
+        for (int i = 0; i < 3; ++i)
+            cut->hPosArray.emplace_back(Node("Place" + std::to_string(i), {i * 50.0f, 0}, b->transform())->transform());
         cut->displayItem = Pic("Cut", {0, 0}, b->transform())->transform();
         cut->hideItem = Pic("Whole", {0, 0}, b->transform())->transform();
         return cut;
@@ -96,7 +97,9 @@ struct Chicken : PlayroomScene {
         star->AddComponent<MixStarItem>();
         star->SetActive(false);
         mix->starPrefab = star;
-        for (int i = 0; i < 6; ++i) mix->starPosArray.emplace_back(Node("Pos" + std::to_string(i), {i * 200.0f - 500, 0}, bowl->transform())->transform());
+        for (int i = 0; i < 6; ++i)
+            mix->starPosArray.emplace_back(
+                Node("Pos" + std::to_string(i), {i * 200.0f - 500, 0}, bowl->transform())->transform());
         GameObject* st = Pic("Stick", {0, 0}, Node("StickHome", {-700, -300}, parent)->transform());
         mix->starActionTrigger = st->AddComponent<ItemActionTrigger>();
         mix->jiaoBanBang = st->AddComponent<DragItem>();
@@ -105,7 +108,8 @@ struct Chicken : PlayroomScene {
     }
 
     Chicken() {
-        for (const char* loop : {"烤箱运行Loop"}) AudioMiddleware::Get().RegisterGroup(loop, {1.0f, {AudioClip::Create(loop, 30)}});
+        for (const char* loop : {"烤箱运行Loop"})
+            AudioMiddleware::Get().RegisterGroup(loop, {1.0f, {AudioClip::Create(loop, 30)}});
         t.Build([&] {
             bar = Bar();
             ads = Node("ADManager", {0, 0})->AddComponent<MyADManager>();
@@ -116,8 +120,10 @@ struct Chicken : PlayroomScene {
             GameObject* s1 = Node("QieCai", {0, 0}, root->transform());
             veg = s1->AddComponent<Lv3JiXiongRouQieCaiGame>();
             veg->dragItem1 = Knife("Knife", s1->transform());
-            Ref<ArrowOrbitBtn>* chains[] = {&veg->arrowOrbitBtn1, &veg->arrowOrbitBtn2, &veg->arrowOrbitBtn3, &veg->arrowOrbitBtn4};
-            Ref<Lv3QieShuCaiAnim>* cuts[] = {&veg->qieShuCaiAnim1, &veg->qieShuCaiAnim2, &veg->qieShuCaiAnim3, &veg->qieShuCaiAnim4};
+            Ref<ArrowOrbitBtn>* chains[] = {&veg->arrowOrbitBtn1, &veg->arrowOrbitBtn2, &veg->arrowOrbitBtn3,
+                                            &veg->arrowOrbitBtn4};
+            Ref<Lv3QieShuCaiAnim>* cuts[] = {&veg->qieShuCaiAnim1, &veg->qieShuCaiAnim2, &veg->qieShuCaiAnim3,
+                                             &veg->qieShuCaiAnim4};
             for (int i = 0; i < 4; ++i) {
                 *chains[i] = Chain("VegChain" + std::to_string(i + 1), s1->transform());
                 auto* cut = Board<Lv3QieShuCaiAnim>("VegBoard" + std::to_string(i + 1), s1->transform());
@@ -205,7 +211,8 @@ TEST(ChickenRecipe, ThePlayerCooksItThroughWithOneKnifeForFourVegetablesAndTheOv
             player.Note("pacing");
         }
         // Between a vegetable's chain end and its cut's end the knife is away.
-        if (player.TimesOf("chain VegChain").size() > static_cast<size_t>(cutsDone) && s.veg->dragItem1->gameObject()->activeSelf())
+        if (player.TimesOf("chain VegChain").size() > static_cast<size_t>(cutsDone) &&
+            s.veg->dragItem1->gameObject()->activeSelf())
             knifeShownDuringCut = true;
         const bool openShown = s.oven->openBtn->gameObject()->activeSelf();
         if (openShown && !offered && !player.TimesOf("knob2").empty()) {
@@ -220,14 +227,20 @@ TEST(ChickenRecipe, ThePlayerCooksItThroughWithOneKnifeForFourVegetablesAndTheOv
                                  trayDone = true;
                                  s.bake->baiPan->GetFinEvent().Invoke();
                              }});
-    player.extras.push_back({"knob1", [&] { return s.bake->ovenKnobCtrl1->isPlaying; }, [&] { s.bake->ovenKnobCtrl1->Finish(); }});
-    player.extras.push_back({"knob2", [&] { return s.bake->ovenKnobCtrl2->isPlaying; }, [&] { s.bake->ovenKnobCtrl2->Finish(); }});
+    player.extras.push_back(
+        {"knob1", [&] { return s.bake->ovenKnobCtrl1->isPlaying; }, [&] { s.bake->ovenKnobCtrl1->Finish(); }});
+    player.extras.push_back(
+        {"knob2", [&] { return s.bake->ovenKnobCtrl2->isPlaying; }, [&] { s.bake->ovenKnobCtrl2->Finish(); }});
     player.extras.push_back({"star",
-                             [&] { return !s.dress->mixGame->starActionTrigger->targetTrans.empty() && s.dress->mixGame->jiaoBanBang->isActive; },
+                             [&] {
+                                 return !s.dress->mixGame->starActionTrigger->targetTrans.empty() &&
+                                        s.dress->mixGame->jiaoBanBang->isActive;
+                             },
                              [&] {
                                  Transform* star = s.dress->mixGame->starActionTrigger->targetTrans.back().Get();
                                  s.dress->mixGame->starActionTrigger->targetTrans.pop_back();
-                                 star->gameObject()->GetComponent<MixStarItem>()->AnimPlay(s.dress->mixGame->jiaoBanBang->gameObject());
+                                 star->gameObject()->GetComponent<MixStarItem>()->AnimPlay(
+                                     s.dress->mixGame->jiaoBanBang->gameObject());
                              },
                              false});
     s.recipe->Play();

@@ -26,7 +26,8 @@ std::vector<float> TimesOf(PlayroomScene& s, const std::string& text, float seco
     size_t seen = s.t.LogCount(text);
     while (Time::timeAsDouble() - t0 < seconds) {
         s.t.Step();
-        for (size_t n = s.t.LogCount(text); seen < n; ++seen) times.push_back(static_cast<float>(Time::timeAsDouble() - t0));
+        for (size_t n = s.t.LogCount(text); seen < n; ++seen)
+            times.push_back(static_cast<float>(Time::timeAsDouble() - t0));
     }
     return times;
 }
@@ -46,7 +47,8 @@ TEST(Lv3PaoSiAnim, RoundsRaiseTheFoodAndHeapsAndEachStrokeDropsShortLivedShreds)
         grater->shredParent = s.Node("Shreds", {0, 0}, g->transform())->transform();
         grater->shuiGuo = s.Pic("Food", {0, -300}, g->transform())->transform();
         for (int i = 0; i < 3; ++i)
-            grater->shuiGuoSiInWanArray.emplace_back(s.Pic("Heap" + std::to_string(i), {0, -300}, g->transform())->transform());
+            grater->shuiGuoSiInWanArray.emplace_back(
+                s.Pic("Heap" + std::to_string(i), {0, -300}, g->transform())->transform());
     });
     s.t.Step(0.004f);
     EXPECT_FLOAT_EQ(PlayroomScene::Alpha(grater->moveItem.Get()), 0);
@@ -105,7 +107,8 @@ TEST(CookingAnims, TheBlenderBeansPourAndFryKeepTheirTimes) {
         beans = board->AddComponent<Lv3CanDouAnim>();
         for (int i = 0; i < 4; ++i) {
             beans->itemArray1.emplace_back(s.Pic("Board" + std::to_string(i), {0, 0}, board->transform())->transform());
-            beans->itemArray2.emplace_back(s.Pic("Basket" + std::to_string(i), {0, 0}, board->transform())->transform());
+            beans->itemArray2.emplace_back(
+                s.Pic("Basket" + std::to_string(i), {0, 0}, board->transform())->transform());
         }
         GameObject* dish = s.Pic("Dish", {0, -300});
         pour = dish->AddComponent<Lv3SaXiaRenAnim>();

@@ -38,7 +38,9 @@ struct Board : PlayroomScene {
             endPos = Node("Bottom", {0, 0}, board->transform())->transform();
             moveSlot = Node("MoveSlot", {0, 300}, board->transform())->transform();
             slot = Node("Slot", {0, 0}, moveSlot)->transform();
-            for (int i = 0; i < 3; ++i) places.emplace_back(Node("Place" + std::to_string(i), {i * 100.0f - 100, 0}, board->transform())->transform());
+            for (int i = 0; i < 3; ++i)
+                places.emplace_back(
+                    Node("Place" + std::to_string(i), {i * 100.0f - 100, 0}, board->transform())->transform());
             cut = Pic("Cut", {0, 0}, board->transform())->transform();
             uncut = Pic("Uncut", {0, 0}, board->transform())->transform();
             add(*this, board);
@@ -103,7 +105,8 @@ TEST(KnifeCuts, EachMemberStrokesRevealsAndEndsOnItsFigures) {
         EXPECT_FLOAT_EQ(PlayroomScene::Alpha(b.knife), 0);
         bool knifeHiddenAtFin = false, viewShownAtFin = true;
         c->finEvent.AddListener(Action<>([&] { knifeHiddenAtFin = PlayroomScene::Alpha(b.knife) == 0; }));
-        CutRun r = Measure(b, [&] { c->Play(); }, "切", &c->finEvent, 3);
+        CutRun r = Measure(
+            b, [&] { c->Play(); }, "切", &c->finEvent, 3);
         viewShownAtFin = b.view->gameObject()->activeSelf() && PlayroomScene::Alpha(b.view->transform()) > 0.99f;
         ExpectAt(r.strokes, {0.2f, 0.7f, 1.2f}, "vegetable strokes");
         ExpectAt(std::vector<float>{r.reveal}, {1.7f}, "vegetable reveal");
@@ -123,7 +126,8 @@ TEST(KnifeCuts, EachMemberStrokesRevealsAndEndsOnItsFigures) {
             c->dao = s.knife;
             c->hPosArray = s.places;
         });
-        CutRun r = Measure(b, [&] { c->Play(); }, "切", &c->finEvent, 4);
+        CutRun r = Measure(
+            b, [&] { c->Play(); }, "切", &c->finEvent, 4);
         ExpectAt(r.strokes, {0.2f, 1.0f, 1.8f}, "chicken strokes");
         ExpectAt(std::vector<float>{r.reveal}, {2.4f}, "chicken reveal");
         ExpectAt(std::vector<float>{r.fin}, {3.4f}, "chicken end");
@@ -137,7 +141,8 @@ TEST(KnifeCuts, EachMemberStrokesRevealsAndEndsOnItsFigures) {
             c->dragItem = s.knife;
             c->hPosArray = s.places;
         });
-        CutRun r = Measure(b, [&] { c->Play(); }, "切水果", nullptr, 3);
+        CutRun r = Measure(
+            b, [&] { c->Play(); }, "切水果", nullptr, 3);
         ExpectAt(r.strokes, {0.2f, 1.0f, 1.8f}, "tomato strokes");
         ExpectAt(std::vector<float>{r.reveal}, {1.7f}, "tomato reveal");  // before the third stroke
         EXPECT_FLOAT_EQ(PlayroomScene::Alpha(b.knife), 1);
@@ -149,7 +154,8 @@ TEST(KnifeCuts, EachMemberStrokesRevealsAndEndsOnItsFigures) {
             s.Fill(c);
             c->dragItem = s.knife;
         });
-        CutRun r = Measure(b, [&] { c->Play(); }, "切", nullptr, 1.5f);
+        CutRun r = Measure(
+            b, [&] { c->Play(); }, "切", nullptr, 1.5f);
         ExpectAt(r.strokes, {0.2f}, "bread stroke");
         ExpectAt(std::vector<float>{r.reveal}, {0.45f}, "bread reveal");
         EXPECT_NEAR(b.moveSlot->position().y, b.endPos->position().y, 1e-4f);
@@ -162,7 +168,8 @@ TEST(KnifeCuts, EachMemberStrokesRevealsAndEndsOnItsFigures) {
             c->dragItem = s.knife;
         });
         b.knifeItem->Play();
-        CutRun r = Measure(b, [&] { c->Play(); }, "切", nullptr, 2.5f);
+        CutRun r = Measure(
+            b, [&] { c->Play(); }, "切", nullptr, 2.5f);
         EXPECT_TRUE(b.knifeItem->isInAction);
         ExpectAt(r.strokes, {0.2f}, "wrap stroke");
         ExpectAt(std::vector<float>{r.reveal}, {1.3f}, "wrap reveal");

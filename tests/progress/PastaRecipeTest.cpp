@@ -74,7 +74,8 @@ struct Pasta : PlayroomScene {
             cut->displayItem = Pic("TomatoCutLook", {0, 0}, cutNode->transform())->transform();
             cut->hideItem = Pic("TomatoWhole", {0, 0}, cutNode->transform())->transform();
             sauce->qieFanQieAnim = cut;
-            for (const char* name : {"Piece1", "Piece2"}) sauce->fanQieKuaiArray.emplace_back(Ingredient(name, s1->transform(), false));
+            for (const char* name : {"Piece1", "Piece2"})
+                sauce->fanQieKuaiArray.emplace_back(Ingredient(name, s1->transform(), false));
             GameObject* blender = Pic("Blender", {600, 0}, s1->transform());
             sauce->liaoLiJiView = View(blender);
             sauce->liaoLiJiAnim = blender->AddComponent<Lv3LiaoLiJiAnim>();
@@ -130,7 +131,8 @@ TEST(PastaRecipe, ThePlayerCooksItThroughWithTheStepsPacingAndFinishOnTime) {
         if (s.boil->gameObject()->activeInHierarchy()) {
             if (boilShown < 0) boilShown = player.Now();
             // It shows 0.5 s before its Play (the cover's two marks).
-            if (player.Now() > boilShown + 0.2f && player.Now() < boilShown + 0.45f && s.boil->btn->gameObject()->activeSelf())
+            if (player.Now() > boilShown + 0.2f && player.Now() < boilShown + 0.45f &&
+                s.boil->btn->gameObject()->activeSelf())
                 switchShownEarly = true;
         }
         if (s.ads->lastADTime != lastAd) {
@@ -138,7 +140,8 @@ TEST(PastaRecipe, ThePlayerCooksItThroughWithTheStepsPacingAndFinishOnTime) {
             player.Note("pacing");
         }
     };
-    player.extras.push_back({"scoop", [&] {
+    player.extras.push_back({"scoop",
+                             [&] {
                                  return s.boil->panZiView->gameObject()->activeInHierarchy() &&
                                         PlayroomScene::Alpha(s.boil->panZiView->transform()) > 0;
                              },
@@ -173,8 +176,8 @@ TEST(PastaRecipe, ThePlayerCooksItThroughWithTheStepsPacingAndFinishOnTime) {
     EXPECT_NEAR(at("ZhuYiMian end"), scoop + 1, kFrame);
     // Fire: salt at once after the first spatula; the others 0.8 s after the one before.
     const float stir1 = at("item Spatula1");
-    const std::vector<std::string> order = {"item Oil", "item Onion", "item Spatula1", "item Salt", "item Pepper",
-                                            "item Herbs", "item Garlic", "item Sauce", "item Spatula2"};
+    const std::vector<std::string> order = {"item Oil",   "item Onion",  "item Spatula1", "item Salt",    "item Pepper",
+                                            "item Herbs", "item Garlic", "item Sauce",    "item Spatula2"};
     for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i];
     EXPECT_NEAR(at("item Salt") - stir1, 0.5f + player.reactTime, 2 * kFrame);  // its show animation, then live
     EXPECT_NEAR(at("item Pepper") - at("item Salt"), 0.8f + 0.5f + player.reactTime, 2 * kFrame);

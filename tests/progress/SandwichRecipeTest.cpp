@@ -62,7 +62,9 @@ struct Sandwich : PlayroomScene {
         tool->playForever = true;
         return tool;
     }
-    Button* Btn(const std::string& name, Transform* parent) { return Pic(name, {0, -400}, parent)->AddComponent<Button>(); }
+    Button* Btn(const std::string& name, Transform* parent) {
+        return Pic(name, {0, -400}, parent)->AddComponent<Button>();
+    }
 
     Sandwich() {
         for (const char* loop : {"烤箱运行Loop", "搅拌机Loop"})
@@ -118,7 +120,9 @@ struct Sandwich : PlayroomScene {
             star->AddComponent<MixStarItem>();
             star->SetActive(false);
             mix->starPrefab = star;
-            for (int i = 0; i < 6; ++i) mix->starPosArray.emplace_back(Node("Pos" + std::to_string(i), {i * 200.0f - 500, 0}, bowl->transform())->transform());
+            for (int i = 0; i < 6; ++i)
+                mix->starPosArray.emplace_back(
+                    Node("Pos" + std::to_string(i), {i * 200.0f - 500, 0}, bowl->transform())->transform());
             GameObject* st = Pic("Stick", {0, 0}, Node("StickHome", {-700, -300}, s2->transform())->transform());
             mix->starActionTrigger = st->AddComponent<ItemActionTrigger>();
             mix->jiaoBanBang = st->AddComponent<DragItem>();
@@ -180,19 +184,25 @@ TEST(SandwichRecipe, ThePlayerMakesItThroughWithTheOvenKnobsAndCutOnTime) {
         }
         // The second knob never passes the half turn: -179 and back to 0 the short way.
         if (std::abs(Z(s.toast->xuanNiu2)) > 179.5f) knob2Long = true;
-        if (s.oven->closeBtn->gameObject()->activeSelf() && player.TimesOf("item Slice").empty()) player.Note("close too early");
+        if (s.oven->closeBtn->gameObject()->activeSelf() && player.TimesOf("item Slice").empty())
+            player.Note("close too early");
     };
-    player.extras.push_back({"carry", [&] {
+    player.extras.push_back({"carry",
+                             [&] {
                                  return s.build->banYunGame->gameObject()->activeInHierarchy() &&
                                         PlayroomScene::Alpha(s.build->banYunGame->transform()) > 0;
                              },
                              [&] { s.build->banYunGame->finEvent.Invoke(); }});
     player.extras.push_back({"star",
-                             [&] { return !s.dress->mixGame->starActionTrigger->targetTrans.empty() && s.dress->mixGame->jiaoBanBang->isActive; },
+                             [&] {
+                                 return !s.dress->mixGame->starActionTrigger->targetTrans.empty() &&
+                                        s.dress->mixGame->jiaoBanBang->isActive;
+                             },
                              [&] {
                                  Transform* star = s.dress->mixGame->starActionTrigger->targetTrans.back().Get();
                                  s.dress->mixGame->starActionTrigger->targetTrans.pop_back();
-                                 star->gameObject()->GetComponent<MixStarItem>()->AnimPlay(s.dress->mixGame->jiaoBanBang->gameObject());
+                                 star->gameObject()->GetComponent<MixStarItem>()->AnimPlay(
+                                     s.dress->mixGame->jiaoBanBang->gameObject());
                              },
                              false});
     player.reactTime = 0.2f;
@@ -219,7 +229,8 @@ TEST(SandwichRecipe, ThePlayerMakesItThroughWithTheOvenKnobsAndCutOnTime) {
     const float bakeStart = at("play sound:转螺丝", 1) + 0.5f;
     EXPECT_NEAR(at("button OpenBtn", 1) - player.reactTime, bakeStart + 3, 2 * kFrame);
     EXPECT_EQ(player.TimesOf("play sound:冰箱门").size(), 4u);  // open, close, open, and the extra move
-    EXPECT_EQ(std::count_if(player.table.begin(), player.table.end(), [](const RecipePlayer::Entry& e) { return e.what == "item Slice"; }),
+    EXPECT_EQ(std::count_if(player.table.begin(), player.table.end(),
+                            [](const RecipePlayer::Entry& e) { return e.what == "item Slice"; }),
               2);
     EXPECT_LT(at("button OpenBtn", 1), at("item Slice", 1));
     // Dressing: three grating passes, oil, pepper, salt, 20 stars.

@@ -13,15 +13,16 @@ void Lv3JiXiongRouJiaoBanGame::Play() {
     chain->items = {yangCong, moGu, you, yan};
     chain->gap = kGap;
     chain->onEnd = [this] {
-        MySuperInvoke::Run(kGap, engine::Action<>::Owned(this, [this] {
-                               MixGame* mix = mixGame.Get();
-                               if (!mix) {
-                                   engine::Log::Error("Lv3JiXiongRouJiaoBanGame: no stirring game");
-                                   return;
-                               }
-                               mix->finEvent.AddListener(engine::Action<>::Method(this, &Lv3JiXiongRouJiaoBanGame::MixEnd));
-                               mix->Play();
-                           }));
+        MySuperInvoke::Run(
+            kGap, engine::Action<>::Owned(this, [this] {
+                MixGame* mix = mixGame.Get();
+                if (!mix) {
+                    engine::Log::Error("Lv3JiXiongRouJiaoBanGame: no stirring game");
+                    return;
+                }
+                mix->finEvent.AddListener(engine::Action<>::Method(this, &Lv3JiXiongRouJiaoBanGame::MixEnd));
+                mix->Play();
+            }));
     };
     RecipeShapes::RunChain(this, "Lv3JiXiongRouJiaoBanGame", chain, 0);
 }

@@ -13,7 +13,8 @@
 #include "ui/views/ViewItemDisplay.h"
 
 void Lv3JiXiongRouKaoGame::OnDoor(engine::Action<> action) {
-    if (KaoXiangCtrl* oven = kaoXiang.Get()) MethodExtensionForVextaEvent::ChangeListener(oven->doorChangeEvent, std::move(action));
+    if (KaoXiangCtrl* oven = kaoXiang.Get())
+        MethodExtensionForVextaEvent::ChangeListener(oven->doorChangeEvent, std::move(action));
 }
 
 void Lv3JiXiongRouKaoGame::Play() {
@@ -55,8 +56,8 @@ void Lv3JiXiongRouKaoGame::KaoXiangStandByOpen() {
             return;
         }
         tray->ChangeParent(panZiPos2.Get());
-        MethodExtensionForVextaEvent::ChangeListener(tray->finEvent,
-                                                     engine::Action<>::Method(this, &Lv3JiXiongRouKaoGame::KaoXiangStandByClose));
+        MethodExtensionForVextaEvent::ChangeListener(
+            tray->finEvent, engine::Action<>::Method(this, &Lv3JiXiongRouKaoGame::KaoXiangStandByClose));
         tray->Play();
     }));
 }
@@ -79,8 +80,8 @@ void Lv3JiXiongRouKaoGame::KaoXiangStandByClose() {
         MethodExtensionForVextaEvent::ChangeListener(knob1->finEvent, engine::Action<>::Owned(this, [second] {
                                                          if (OvenKnobCtrl* k = second.Get()) k->Play();
                                                      }));
-        MethodExtensionForVextaEvent::ChangeListener(knob2->finEvent,
-                                                     engine::Action<>::Method(this, &Lv3JiXiongRouKaoGame::KaoXiangStartWork));
+        MethodExtensionForVextaEvent::ChangeListener(
+            knob2->finEvent, engine::Action<>::Method(this, &Lv3JiXiongRouKaoGame::KaoXiangStartWork));
         knob1->Play();
     }));
 }

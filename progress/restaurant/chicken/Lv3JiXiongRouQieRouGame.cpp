@@ -64,20 +64,21 @@ void Lv3JiXiongRouQieRouGame::Part3() {
     gather->finishEvent.AddListener(engine::Action<>::Owned(this, [this] {
         MyUGUI::Fade(jiXiongRou2.Get(), 0, kGatherFade);
         ParticleManager::SmallSuccess(jiXiongRou3.Get(), true, true);
-        MySuperInvoke::Run(kSaltDelay, engine::Action<>::Owned(this, [this] {
-                               DragItem* salt = yanDragItem.Get();
-                               DragItem* pepper = huJiaoDragItem.Get();
-                               if (!salt || !pepper) {
-                                   engine::Log::Error("Lv3JiXiongRouQieRouGame: no salt or pepper");
-                                   return;
-                               }
-                               engine::Ref<DragItem> pepperRef(pepper);
-                               salt->finEvent.AddListener(engine::Action<>::Owned(this, [pepperRef] {
-                                   if (DragItem* p = pepperRef.Get()) p->Play();
-                               }));
-                               pepper->finEvent.AddListener(engine::Action<>::Owned(this, [this] { finEvent.Invoke(); }));
-                               salt->Play();
-                           }));
+        MySuperInvoke::Run(
+            kSaltDelay, engine::Action<>::Owned(this, [this] {
+                DragItem* salt = yanDragItem.Get();
+                DragItem* pepper = huJiaoDragItem.Get();
+                if (!salt || !pepper) {
+                    engine::Log::Error("Lv3JiXiongRouQieRouGame: no salt or pepper");
+                    return;
+                }
+                engine::Ref<DragItem> pepperRef(pepper);
+                salt->finEvent.AddListener(engine::Action<>::Owned(this, [pepperRef] {
+                    if (DragItem* p = pepperRef.Get()) p->Play();
+                }));
+                pepper->finEvent.AddListener(engine::Action<>::Owned(this, [this] { finEvent.Invoke(); }));
+                salt->Play();
+            }));
     }));
     gather->Play();
 }

@@ -31,5 +31,7 @@ void Lv3CanDouAnim::Drop(int i) {
 }
 
 void Lv3CanDouAnim::Reflect(engine::TypeBuilder<Lv3CanDouAnim>& t) {
-    t.Method("Init", &Lv3CanDouAnim::Init).Method("Play", &Lv3CanDouAnim::Play).Method("Finish", &Lv3CanDouAnim::Finish);
+    t.Method("Init", &Lv3CanDouAnim::Init)
+        .Method("Play", &Lv3CanDouAnim::Play)
+        .Method("Finish", &Lv3CanDouAnim::Finish);
 }

@@ -27,21 +27,23 @@ void Lv3SaXiaRenAnim::AnimPlay(engine::GameObject* targetGO) {
         engine::Tweens::LocalMove(targetGO->transform(), {0, 0, 0}, kSeatTime);
         engine::Tweens::LocalRotate(targetGO->transform(), {0, 0, 0}, kSeatTime);
     }
-    MySuperInvoke::Run(kSeatTime, engine::Action<>::Owned(this, [this, item] {
-                           if (SaGuoLiAnim* sprinkle = saGuoLiAnim.Get()) sprinkle->Play();
-                           if (!soundName.empty()) MyPlaySound::Play(soundName, 0);
-                           MyUGUI::Fade(hideItem1.Get(), 0, kFade);
-                           MySuperInvoke::Run(kResultDelay, engine::Action<>::Owned(this, [this] {
-                                                  MyUGUI::Fade(displayItem.Get(), 1, kFade);
-                                                  MyUGUI::Fade(hideItem2.Get(), 0, kFade);
-                                              }));
-                           MySuperInvoke::Run(kContinueDelay, engine::Action<>::Owned(this, [item] {
-                                                  if (DragItem* d = item.Get()) {
-                                                      d->gameObject()->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(true);
-                                                      d->ContinueCtrl();
-                                                  }
-                                              }));
-                       }));
+    MySuperInvoke::Run(
+        kSeatTime, engine::Action<>::Owned(this, [this, item] {
+            if (SaGuoLiAnim* sprinkle = saGuoLiAnim.Get()) sprinkle->Play();
+            if (!soundName.empty()) MyPlaySound::Play(soundName, 0);
+            MyUGUI::Fade(hideItem1.Get(), 0, kFade);
+            MySuperInvoke::Run(kResultDelay, engine::Action<>::Owned(this, [this] {
+                                   MyUGUI::Fade(displayItem.Get(), 1, kFade);
+                                   MyUGUI::Fade(hideItem2.Get(), 0, kFade);
+                               }));
+            MySuperInvoke::Run(
+                kContinueDelay, engine::Action<>::Owned(this, [item] {
+                    if (DragItem* d = item.Get()) {
+                        d->gameObject()->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(true);
+                        d->ContinueCtrl();
+                    }
+                }));
+        }));
 }
 
 void Lv3SaXiaRenAnim::Reflect(engine::TypeBuilder<Lv3SaXiaRenAnim>& t) { t.Method("Finish", &Lv3SaXiaRenAnim::Finish); }

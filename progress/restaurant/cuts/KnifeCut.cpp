@@ -10,8 +10,8 @@
 #include "foundation/ui/MyUGUI.h"
 #include "ui/particles/ParticleManager.h"
 
-void KnifeCut::Run(engine::Behaviour* owner, const char* who, const KnifeCutParts& parts, const KnifeCutFigures& figures,
-                   std::function<void()> onEnd) {
+void KnifeCut::Run(engine::Behaviour* owner, const char* who, const KnifeCutParts& parts,
+                   const KnifeCutFigures& figures, std::function<void()> onEnd) {
     engine::Transform* knife = parts.knife.Get();
     if (!knife) {
         engine::Log::Error(std::string(who) + ": no knife");
@@ -29,11 +29,11 @@ void KnifeCut::Run(engine::Behaviour* owner, const char* who, const KnifeCutPart
                                Stroke(parts, figures);
                            }));
     }
-    MySuperInvoke::Run(kParkTime + figures.revealAt, engine::Action<>::Owned(owner, [parts, figures] {
-                           Reveal(parts, figures);
-                       }));
+    MySuperInvoke::Run(kParkTime + figures.revealAt,
+                       engine::Action<>::Owned(owner, [parts, figures] { Reveal(parts, figures); }));
     if (figures.endAt >= 0 && onEnd)
-        MySuperInvoke::Run(kParkTime + figures.revealAt + figures.endAt, engine::Action<>::Owned(owner, std::move(onEnd)));
+        MySuperInvoke::Run(kParkTime + figures.revealAt + figures.endAt,
+                           engine::Action<>::Owned(owner, std::move(onEnd)));
 }
 
 void KnifeCut::Stroke(const KnifeCutParts& parts, const KnifeCutFigures& figures) {

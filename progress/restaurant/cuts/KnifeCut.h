@@ -12,14 +12,14 @@
 
 struct KnifeCutFigures {
     int strokes = 3;
-    float strokeGap = 0.5f;     // between stroke starts
-    float strokeTime = 0.4f;    // one stroke down
+    float strokeGap = 0.5f;   // between stroke starts
+    float strokeTime = 0.4f;  // one stroke down
     const char* sound = "切";
-    bool fullMove = false;      // start to end on all axes (else only y, at a stroke place)
-    bool usePlaces = true;      // stroke i at element i of the places
-    float revealAt = 1.5f;      // after the park
-    float hideFade = 0.5f;      // the uncut look's fade
-    float endAt = -1;           // after the reveal; negative: no end
+    bool fullMove = false;  // start to end on all axes (else only y, at a stroke place)
+    bool usePlaces = true;  // stroke i at element i of the places
+    float revealAt = 1.5f;  // after the park
+    float hideFade = 0.5f;  // the uncut look's fade
+    float endAt = -1;       // after the reveal; negative: no end
 };
 
 struct KnifeCutParts {
@@ -38,8 +38,8 @@ public:
     static constexpr float kParkTime = 0.2f;
 
     // Parks the knife and schedules the strokes, the reveal and `onEnd` (when the figures have an end).
-    static void Run(engine::Behaviour* owner, const char* who, const KnifeCutParts& parts, const KnifeCutFigures& figures,
-                    std::function<void()> onEnd);
+    static void Run(engine::Behaviour* owner, const char* who, const KnifeCutParts& parts,
+                    const KnifeCutFigures& figures, std::function<void()> onEnd);
     // One stroke: `moveSlot` to the top and down to the bottom, with the sound.
     static void Stroke(const KnifeCutParts& parts, const KnifeCutFigures& figures);
     // The uncut look out, the cut look in with the burst and its sound.

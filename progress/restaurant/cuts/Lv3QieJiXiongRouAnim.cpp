@@ -39,5 +39,7 @@ KnifeCutParts Lv3QieJiXiongRouAnim::Parts() const {
 }
 
 void Lv3QieJiXiongRouAnim::Reflect(engine::TypeBuilder<Lv3QieJiXiongRouAnim>& t) {
-    t.Method("Play", &Lv3QieJiXiongRouAnim::Play).Method("Anim1Time", &Lv3QieJiXiongRouAnim::Anim1Time).Method("Finish", &Lv3QieJiXiongRouAnim::Finish);
+    t.Method("Play", &Lv3QieJiXiongRouAnim::Play)
+        .Method("Anim1Time", &Lv3QieJiXiongRouAnim::Anim1Time)
+        .Method("Finish", &Lv3QieJiXiongRouAnim::Finish);
 }

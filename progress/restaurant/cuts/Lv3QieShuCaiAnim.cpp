@@ -41,5 +41,7 @@ KnifeCutParts Lv3QieShuCaiAnim::Parts() const {
 }
 
 void Lv3QieShuCaiAnim::Reflect(engine::TypeBuilder<Lv3QieShuCaiAnim>& t) {
-    t.Method("Play", &Lv3QieShuCaiAnim::Play).Method("Anim1Time", &Lv3QieShuCaiAnim::Anim1Time).Method("Finish", &Lv3QieShuCaiAnim::Finish);
+    t.Method("Play", &Lv3QieShuCaiAnim::Play)
+        .Method("Anim1Time", &Lv3QieShuCaiAnim::Anim1Time)
+        .Method("Finish", &Lv3QieShuCaiAnim::Finish);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "foundation/ui/MyUGUI.h"
-#include "progress/restaurant/cuts/KnifeCut.h"
 #include "interaction/drag/DragItem.h"
+#include "progress/restaurant/cuts/KnifeCut.h"
 
 namespace {
 KnifeCutFigures Figures() {

@@ -55,7 +55,8 @@ void Lv3ChaoFanQieGame::Part2() {
 
 void Lv3ChaoFanQieGame::Finish() {
     // The fire's sound ends with the step, just before its end event.
-    MySuperInvoke::Run(RecipeShapes::kStepEndDelay, engine::Action<>::Owned(this, [] { MyPlaySound::Stop(kFireLoop); }));
+    MySuperInvoke::Run(RecipeShapes::kStepEndDelay,
+                       engine::Action<>::Owned(this, [] { MyPlaySound::Stop(kFireLoop); }));
     RecipeShapes::StepEnd(this, finEvent);
 }
 

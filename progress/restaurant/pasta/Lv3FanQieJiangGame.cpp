@@ -37,7 +37,8 @@ void Lv3FanQieJiangGame::ChainDone() {
                            MySuperInvoke::Run(kPiecesDelay, engine::Action<>::Owned(this, [this] {
                                                   for (auto& piece : fanQieKuaiArray)
                                                       if (DragItem* p = piece.Get()) {
-                                                          p->finEvent.AddListener(engine::Action<>::Method(this, &Lv3FanQieJiangGame::AddScore));
+                                                          p->finEvent.AddListener(engine::Action<>::Method(
+                                                              this, &Lv3FanQieJiangGame::AddScore));
                                                           p->Play();
                                                       }
                                               }));

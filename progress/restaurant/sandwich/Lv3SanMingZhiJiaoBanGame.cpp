@@ -20,15 +20,16 @@ void Lv3SanMingZhiJiaoBanGame::Play() {
         chain->items = {you, huJiao, yan};
         chain->gap = kGap;
         chain->onEnd = [this] {
-            MySuperInvoke::Run(kGap, engine::Action<>::Owned(this, [this] {
-                                   MixGame* mix = mixGame.Get();
-                                   if (!mix) {
-                                       engine::Log::Error("Lv3SanMingZhiJiaoBanGame: no stirring game");
-                                       return;
-                                   }
-                                   mix->finEvent.AddListener(engine::Action<>::Method(this, &Lv3SanMingZhiJiaoBanGame::MixEnd));
-                                   mix->Play();
-                               }));
+            MySuperInvoke::Run(
+                kGap, engine::Action<>::Owned(this, [this] {
+                    MixGame* mix = mixGame.Get();
+                    if (!mix) {
+                        engine::Log::Error("Lv3SanMingZhiJiaoBanGame: no stirring game");
+                        return;
+                    }
+                    mix->finEvent.AddListener(engine::Action<>::Method(this, &Lv3SanMingZhiJiaoBanGame::MixEnd));
+                    mix->Play();
+                }));
         };
         RecipeShapes::RunChain(this, "Lv3SanMingZhiJiaoBanGame", chain, 0);
     }));
