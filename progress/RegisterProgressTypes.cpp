@@ -48,6 +48,30 @@
 #include "progress/pouring/Lv5_3JiaJiuGame.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
 #include "progress/story/PlotDialogueDisplayCreater2.h"
+#include "progress/restaurant/cooking/Lv3PaoSiAnim.h"
+#include "progress/restaurant/cooking/Lv3LiaoLiJiAnim.h"
+#include "progress/restaurant/cooking/Lv3CanDouAnim.h"
+#include "progress/restaurant/cooking/Lv3SaXiaRenAnim.h"
+#include "progress/restaurant/cooking/Lv3FanChaoAnim.h"
+#include "progress/restaurant/pasta/Lv3FanQieYiMianGame.h"
+#include "progress/restaurant/pasta/Lv3FanQieJiangGame.h"
+#include "progress/restaurant/pasta/Lv3ZhuYiMianGame.h"
+#include "progress/restaurant/pasta/Lv3ChaoFanQieGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouQieCaiGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouJiaoBanGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouQieRouGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouKaoGame.h"
+#include "progress/restaurant/chicken/Lv3JiXiongRouBaiPanGame.h"
+#include "progress/restaurant/cuts/Lv3QieShuCaiAnim.h"
+#include "progress/restaurant/sandwich/Lv3SanMingZhiGame.h"
+#include "progress/restaurant/sandwich/Lv3SanMingZhiKaoXiangGame.h"
+#include "progress/restaurant/sandwich/Lv3SanMingZhiJiaoBanGame.h"
+#include "progress/restaurant/sandwich/Lv3SanMingZhiHeChengGame.h"
+#include "progress/restaurant/cuts/Lv3QieJiXiongRouAnim.h"
+#include "progress/restaurant/cuts/Lv3QieFanQieAnim.h"
+#include "progress/restaurant/cuts/Lv3QieMianBaoAnim.h"
+#include "progress/restaurant/cuts/Lv3QieShuCaiJuanAnim.h"
 
 namespace progress {
 
@@ -78,6 +102,16 @@ void RegisterTypes() {
     // progress/look/, progress/pouring/, progress/maps/
     engine::RegisterComponentTypes<NvDisplay, Lv5_3JiaJiuGame, Lv5_3JiaJiuGame2, MapManager, MapSceneTemplate,
                                    PathMovementItem>();
+    // progress/restaurant/pasta/
+    engine::RegisterComponentTypes<Lv3FanQieYiMianGame, Lv3FanQieJiangGame, Lv3ZhuYiMianGame, Lv3ChaoFanQieGame>();
+    // progress/restaurant/chicken/
+    engine::RegisterComponentTypes<Lv3JiXiongRouGame, Lv3JiXiongRouQieCaiGame, Lv3JiXiongRouJiaoBanGame, Lv3JiXiongRouQieRouGame, Lv3JiXiongRouKaoGame, Lv3JiXiongRouBaiPanGame>();
+    // progress/restaurant/sandwich/
+    engine::RegisterComponentTypes<Lv3SanMingZhiGame, Lv3SanMingZhiKaoXiangGame, Lv3SanMingZhiJiaoBanGame, Lv3SanMingZhiHeChengGame>();
+    // progress/restaurant/cooking/
+    engine::RegisterComponentTypes<Lv3PaoSiAnim, Lv3LiaoLiJiAnim, Lv3CanDouAnim, Lv3SaXiaRenAnim, Lv3FanChaoAnim>();
+    // progress/restaurant/cuts/
+    engine::RegisterComponentTypes<Lv3QieShuCaiAnim, Lv3QieJiXiongRouAnim, Lv3QieFanQieAnim, Lv3QieMianBaoAnim, Lv3QieShuCaiJuanAnim>();
 }
 
 }  // namespace progress

@@ -138,6 +138,19 @@ TEST(GameProgram, DataNamesTheFolderOfThePreferences) {
     EXPECT_TRUE(Has(RunGameProgram(folder.path(), {"--help"}).out, "--data DIR"));
 }
 
+TEST(GameProgram, PrefSetsIntegerPreferencesBeforeTheFirstScene) {
+    testsupport::TempFolder folder("game-program");
+    const std::filesystem::path saves = folder / "saves";
+    Outcome o = RunGameProgram(folder.path(), {"--data", saves.string(), "--pref", "levelKey=4", "--pref", "stepKey=2",
+                                               "--scene", "LV3", "--seconds", "0.5"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    const size_t set = o.err.find("Preference levelKey = 4");
+    EXPECT_NE(set, std::string::npos) << o.err;
+    EXPECT_LT(set, o.err.find("Scene loaded: LV3"));
+    EXPECT_TRUE(Has(o.err, "Preference stepKey = 2"));
+    EXPECT_TRUE(Has(RunGameProgram(folder.path(), {"--help"}).out, "--pref KEY=N"));
+}
+
 TEST(GameProgram, LabelsWriteTheSpriteNamesOnCapturesOnlyWhenAsked) {
     testsupport::TempFolder folder("game-program");
     for (const char* name : {"a.png", "b.png"})
@@ -186,6 +199,10 @@ TEST(GameProgram, AWrongCommandLineOrScriptExitsWith2NamingTheProblem) {
           Row{{"--data"}, "game: --data needs a value"},
           Row{{"--data", ""}, "game: --data needs a folder"},
           Row{{"--frames", "3"}, "game: unknown option --frames"},
+          Row{{"--pref"}, "game: --pref needs a value"},
+          Row{{"--pref", "levelKey"}, "game: --pref needs KEY=N, N a whole number"},
+          Row{{"--pref", "=4"}, "game: --pref needs KEY=N, N a whole number"},
+          Row{{"--pref", "levelKey=four"}, "game: --pref needs KEY=N, N a whole number"},
           Row{{"--screen", "1080"}, "game: --screen needs a width and a height"},
           Row{{"--screen", "0", "1920"}, "game: --screen needs a width and a height in pixels, 1 to 4096"},
           Row{{"--screen", "1080", "2340x"}, "game: --screen needs a width and a height in pixels, 1 to 4096"}}) {
