@@ -22,6 +22,14 @@
 #include "minigames/kitchen/ShaLaJiangAnim.h"
 #include "minigames/paint/YouQiItem.h"
 #include "minigames/paint/YouQiTongGame.h"
+#include "minigames/puzzle/OperatingArmCtrl.h"
+#include "minigames/puzzle/PuzzleCtrl.h"
+#include "minigames/puzzle/PuzzleItem.h"
+#include "minigames/puzzle/PuzzleItemCreater.h"
+#include "minigames/puzzle/PuzzleStartArea.h"
+#include "minigames/puzzle/TrashCan.h"
+#include "minigames/scissors/DrawLineAndScissorsGame.h"
+#include "minigames/scissors/JianDaoWithArrowBtn.h"
 #include "minigames/screws/BanShouLuoSiAnim.h"
 #include "minigames/screws/BanShouLuoSiAnim2.h"
 #include "minigames/screws/LuoSiAnimBase.h"
@@ -40,7 +48,10 @@
 namespace minigames {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<JianDaoCtrl>();
+    engine::RegisterComponentTypes<JianDaoCtrl, JianDaoWithArrowBtn, DrawLineAndScissorsGame>();
+    // The build puzzle.
+    engine::RegisterComponentTypes<PuzzleCtrl, PuzzleItem, PuzzleStartArea, TrashCan, OperatingArmCtrl,
+                                   PuzzleItemCreater>();
     // Count-downs and the comic panel.
     engine::RegisterComponentTypes<CountDown, CountDown2, ComicShow>();
     // Games: falling items, timing pointer, wiring, paint bucket, the report card.
