@@ -42,6 +42,7 @@
 #include "minigames/tools/ChuiZiAnim.h"
 #include "minigames/tools/NieZiCtrl.h"
 #include "minigames/tools/ZhenCtrl.h"
+#include "minigames/universal/UniversalGameManager.h"
 #include "minigames/wiring/DianXianGame.h"
 #include "minigames/wiring/JieXianZhuAnim.h"
 
@@ -49,6 +50,7 @@ namespace minigames {
 
 void RegisterTypes() {
     engine::RegisterComponentTypes<JianDaoCtrl, JianDaoWithArrowBtn, DrawLineAndScissorsGame>();
+    engine::RegisterComponentTypes<UniversalGameManager>();
     // The build puzzle.
     engine::RegisterComponentTypes<PuzzleCtrl, PuzzleItem, PuzzleStartArea, TrashCan, OperatingArmCtrl,
                                    PuzzleItemCreater>();

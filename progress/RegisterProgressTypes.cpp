@@ -43,6 +43,9 @@
 #include "progress/player/TotalGameManager.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
 #include "progress/story/PlotDialogueDisplayCreater2.h"
+#include "progress/fruit/Lv2QiaoKeLiFangRuAnim.h"
+#include "progress/fruit/Lv2QieShuiGuoCtrl.h"
+#include "progress/fruit/Lv2QieShuiGuoItemCtrl.h"
 
 namespace progress {
 
@@ -68,6 +71,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<Lv2GameManager, Lv2ClockCtrl, Lv2LockBtn, Lv2PaoBuJiGame, Lv2JuZhongGame,
                                    Lv2NengLiangPingCtrl, Lv2BiLiXunLianGame, Lv2LianTuiGame, Lv2YangWoQiZuoGame,
                                    Lv2ShuaiZhiJiGame, TanTiaoGame, QiQiuItem>();
+    // progress/fruit/
+    engine::RegisterComponentTypes<Lv2QieShuiGuoCtrl, Lv2QieShuiGuoItemCtrl, Lv2QiaoKeLiFangRuAnim>();
     // progress/restaurant/
     engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep>();
 }
