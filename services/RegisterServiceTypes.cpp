@@ -7,6 +7,7 @@
 #include "services/MyADManager.h"
 #include "services/MyADSlitLine.h"
 #include "services/ads/LoadingAnim.h"
+#include "services/framing/ScreenShotScale.h"
 #include "services/screenshots/DisplayWithSS.h"
 #include "services/screenshots/MyScreenShotEventBase.h"
 #include "services/screenshots/MyScreenshotCutter.h"
@@ -20,7 +21,7 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<ExitWithRecommendedGame, ExitWithRecommendedGame_HonorOverseas, MyADBannerManager,
                                    MyADManager, MyADSlitLine, LoadingAnim, MyScreenShotEventBase, DisplayWithSS,
                                    MyValidationCanvas, MyScreenshotCutter, ScreenShotManager, ScreenShotManager2,
-                                   ScreenShotBtn, ScreenShotShowBtn, ScreenshotSound>();
+                                   ScreenShotBtn, ScreenShotShowBtn, ScreenshotSound, ScreenShotScale>();
 }
 
 }  // namespace services
