@@ -42,6 +42,10 @@ struct GameRunOptions {
     // The persistent data folder (preferences and the game's files) for the run; "" keeps the one set
     // before (by default ./appdata/data, or under GAME_APPDATA_DIR). Made when missing.
     std::string dataFolder;
+    // A folder of scripts, one per scene: at each scene load DIR/<scene>-<level>.txt (the level as
+    // stored under "levelKey", 1 when nothing is), else DIR/<scene>.txt, plays with its times counted
+    // from that load; the actions left at a load are dropped with a line. No default tap.
+    std::string scriptsFolder;
 };
 
 // The one capture device of the run, a fake microphone whose signal the script's "mic" lines set.
