@@ -44,6 +44,7 @@
 #include "progress/story/PlotDialogueDisplayCreater.h"
 #include "progress/story/PlotDialogueDisplayCreater2.h"
 #include "progress/fruit/Lv2QiaoKeLiFangRuAnim.h"
+#include "progress/hall/Lv6GameManager.h"
 #include "progress/fruit/Lv2QieShuiGuoCtrl.h"
 #include "progress/fruit/Lv2QieShuiGuoItemCtrl.h"
 
@@ -71,6 +72,8 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<Lv2GameManager, Lv2ClockCtrl, Lv2LockBtn, Lv2PaoBuJiGame, Lv2JuZhongGame,
                                    Lv2NengLiangPingCtrl, Lv2BiLiXunLianGame, Lv2LianTuiGame, Lv2YangWoQiZuoGame,
                                    Lv2ShuaiZhiJiGame, TanTiaoGame, QiQiuItem>();
+    // progress/hall/
+    engine::RegisterComponentTypes<Lv6GameManager>();
     // progress/fruit/
     engine::RegisterComponentTypes<Lv2QieShuiGuoCtrl, Lv2QieShuiGuoItemCtrl, Lv2QiaoKeLiFangRuAnim>();
     // progress/restaurant/
