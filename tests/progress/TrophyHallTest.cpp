@@ -104,7 +104,9 @@ TEST(Lv6GameManager, TheCabinetShowsTheTrophiesWonAndFreePlayEndsAtOnce) {
         // Away from a trophy level (and in free play) Play does nothing; at one the story plays first.
         h.hall->Play();
         h.t.Advance(1, kFrame);
-        if (trophy < 0) EXPECT_FALSE(h.Showing(h.hall->BlackBG.Get()));
+        if (trophy < 0) {
+            EXPECT_FALSE(h.Showing(h.hall->BlackBG.Get()));
+        }
     }
 }
 
