@@ -427,6 +427,8 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         const char* script;
         float seconds;
         std::vector<std::string> lines;  // in this order
+        int level = 0;  // above 0: this level and `step` are stored before the run
+        int step = 0;
     };
     const std::vector<Row> rows = {
         {"Start", "starttomap.txt", 14,
@@ -501,7 +503,10 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"LV5", "photo.txt", 9,
          {"play sound:成功通关", "play sound:拍照", "Screenshot cropped to (361, 151, 1058, 908)",
           "Screenshot exported:", "play sound:lets go", "Scene loaded: LV5"}},
-        {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
+        {"LV6", "hall.txt", 9,
+         {"LV6 scene active", "Press at 960,540", "Press at 960,350", "play sound:小成功", "play sound:欢呼音效",
+          "Pointer down JiangBei", "play sound:小成功", "play sound:欢呼音效", "play sound:成功通关"},
+         3, 3},
     };
     std::set<std::string> loaded;
     std::vector<std::string> scenes;
@@ -511,6 +516,11 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         app::GameRunOptions options;
         // Each run starts as a first run: the progress one stores does not reach the next.
         options.dataFolder = (folder / ("data-" + std::to_string(&r - rows.data()))).string();
+        if (r.level > 0) {
+            std::filesystem::create_directories(options.dataFolder);
+            Paths::SetPersistentDataPath(options.dataFolder);
+            PlayerPrefs::SetBatch({{"levelKey", r.level}, {"stepKey", r.step}});
+        }
         options.scene = r.scene;
         options.seconds = r.seconds;
         options.script = ScriptFile(r.script);
