@@ -1,5 +1,5 @@
-// A category button inside a scroll list: a swipe across the list selects its category, a scroll
-// along it does not.
+// Selecting a category from a list: a swipe across the list on a category button (a scroll along it
+// does not), and a tool dragged out of its list.
 #include <gtest/gtest.h>
 
 #include "DressUpSystem/DressUpBtnClick.h"
@@ -7,7 +7,9 @@
 #include "DressUpSystem/DressUpSystemCreate3.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "interaction/drag/DragItem.h"
 #include "interaction/scrolldrag/DragDirectionCheckBtn.h"
+#include "interaction/scrolldrag/DragItemWithScrollRectCreater.h"
 #include "tests/interaction/DragFixture.h"
 
 using namespace engine;
@@ -53,6 +55,28 @@ TEST(DressUpClass1BtnClick, ASwipeAcrossItsListSelectsTheCategory) {
         s.t.PointerUp();
         EXPECT_EQ(screen->currentTypeName, r.selects ? "Hat" : "");
     }
+}
+
+TEST(DressUpSystemCreate3, PlayBindsEachToolSoThatDraggingItOutSelectsItsCategory) {
+    DragScene s;
+    DressUpSystemCreate3* screen = nullptr;
+    DragItemWithScrollRectCreater* creater = nullptr;
+    s.t.Build([&] {
+        screen = s.Node("Screen", {0, 0})->AddComponent<DressUpSystemCreate3>();
+        GameObject* tool = s.Node("Tool_Blush", {0, 0});
+        tool->AddComponent<Image>();
+        tool->AddComponent<DressUpDataItem>()->typeName = "Blush";
+        screen->dragItemList.emplace_back(tool->AddComponent<DragItem>());
+        creater = tool->AddComponent<DragItemWithScrollRectCreater>();
+        GameObject* bare = s.Node("Tool_Plain", {0, 0});  // no creater: logged and left unbound
+        screen->dragItemList.emplace_back(bare->AddComponent<DragItem>());
+    });
+    s.t.Step();
+    screen->Play();
+    EXPECT_TRUE(s.t.LogContains("Tool_Plain has no DragItemWithScrollRectCreater"));
+    screen->currentTypeName = "";
+    creater->dragStartEvent.Invoke();  // the tool's proxy is picked up
+    EXPECT_EQ(screen->currentTypeName, "Blush");
 }
 
 }  // namespace
