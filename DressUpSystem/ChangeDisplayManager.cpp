@@ -13,12 +13,16 @@
 #include "foundation/timing/MySuperInvoke.h"
 #include "foundation/tools/TransformTools.h"
 #include "foundation/ui/MyUGUI.h"
+#include "interaction/drag/DragItem.h"
+#include "interaction/guide/Guide.h"
 #include "interaction/triggers/TriggerActivation.h"
 #include "ui/particles/DIYParticle.h"
 #include "ui/particles/ParticleManager.h"
 
 void ChangeDisplayManager::Reflect(engine::TypeBuilder<ChangeDisplayManager>& t) {
-    t.Method("ChangeDisplay", &ChangeDisplayManager::ChangeDisplay);
+    t.Method("ChangeDisplay", static_cast<void (ChangeDisplayManager::*)(engine::GameObject*)>(
+                                  &ChangeDisplayManager::ChangeDisplay))
+        .Method("ShowTest", &ChangeDisplayManager::ShowTest);
 }
 
 void ChangeDisplayManager::Awake() {
@@ -39,7 +43,36 @@ const std::string* PieceName(engine::GameObject* go) {
 }
 }  // namespace
 
-void ChangeDisplayManager::ChangeDisplay(engine::GameObject* go) { SwitchChain(PieceName(go)); }
+void ChangeDisplayManager::AnimPlay(engine::GameObject* targetGO) {
+    Guide::Instance()->End();
+    if (!targetGO || targetGO->destroyed()) {
+        engine::Log::Info("dragItem is null");
+        return;
+    }
+    if (auto* item = targetGO->GetComponent<DragItem>()) item->BackHomeImmediate();
+    ChangeDisplay(targetGO, true);
+}
+
+void ChangeDisplayManager::ChangeDisplay(engine::GameObject* go) { ChangeDisplay(go, true); }
+
+void ChangeDisplayManager::ChangeDisplay(engine::GameObject* go, bool showParticle) {
+    SwitchChain(PieceName(go), showParticle, false);
+}
+
+void ChangeDisplayManager::ChangeDisplay(const std::string& goName, bool showParticle) {
+    SwitchChain(&goName, showParticle, false);
+}
+
+void ChangeDisplayManager::ChangeDisplayWithName(const std::string& goName, bool showParticle) {
+    // The name is copied: a listener of the change event may change the text it came from.
+    const std::string name = goName;
+    SwitchChain(&name, showParticle, true);
+    if (name.empty())
+        if (engine::Transform* def = defSelected.Get()) {
+            def->gameObject()->SetActive(true);
+            MyUGUI::FadeImmediate(def, 1);
+        }
+}
 
 void ChangeDisplayManager::TriggerEnter(engine::Vector3, engine::GameObject* go) {
     if (animTime <= 0) {
@@ -53,23 +86,23 @@ void ChangeDisplayManager::TriggerEnter(engine::Vector3, engine::GameObject* go)
     std::string piece = hasName ? *name : std::string();
     engine::Ref<ChangeDisplayManager> self(this);
     MySuperInvoke::Run(animTime, engine::Action<>::Owned(this, [self, hasName, piece] {
-        if (ChangeDisplayManager* s = self.Get()) s->SwitchChain(hasName ? &piece : nullptr);
+        if (ChangeDisplayManager* s = self.Get()) s->SwitchChain(hasName ? &piece : nullptr, true, false);
     }));
 }
 
-void ChangeDisplayManager::SwitchChain(const std::string* name) {
+void ChangeDisplayManager::SwitchChain(const std::string* name, bool showParticle, bool deactivate) {
     std::vector<ChangeDisplayManager*> done;
-    bool first = true;
+    bool first = showParticle;
     for (ChangeDisplayManager* m = this; m; m = m->Association.Get()) {
         if (std::find(done.begin(), done.end(), m) != done.end()) break;  // the chain came back round
         done.push_back(m);
         m->changeDisplayEvent.Invoke();
-        if (name) m->Show(*name, first);
+        if (name) m->Show(*name, first, deactivate);
         first = false;
     }
 }
 
-void ChangeDisplayManager::Show(const std::string& name, bool showParticle) {
+void ChangeDisplayManager::Show(const std::string& name, bool showParticle, bool deactivate) {
     engine::Transform* box = content.Get();
     if (!box) return;
     for (int i = 0; i < box->childCount(); ++i) {
@@ -79,6 +112,7 @@ void ChangeDisplayManager::Show(const std::string& name, bool showParticle) {
             MyUGUI::FadeImmediate(child, 1);
             if (showParticle) Particle(child);
         } else {
+            if (deactivate) child->gameObject()->SetActive(false);
             MyUGUI::FadeImmediate(child, 0);
         }
     }
@@ -111,4 +145,12 @@ std::string ChangeDisplayManager::GetActiveName() {
     for (int i = 0; i < box->childCount(); ++i)
         if (TransformTools::IsActiveTran(box->GetChild(i))) return box->GetChild(i)->gameObject()->name;
     return "";
+}
+
+engine::GameObject* ChangeDisplayManager::GetActiveGO() {
+    engine::Transform* box = content.Get();
+    if (!box) return nullptr;
+    for (int i = 0; i < box->childCount(); ++i)
+        if (TransformTools::IsActiveTran(box->GetChild(i))) return box->GetChild(i)->gameObject();
+    return nullptr;
 }

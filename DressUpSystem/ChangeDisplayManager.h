@@ -6,6 +6,9 @@
 // child (active, group alpha 1) and makes every other child transparent (they stay active); the shown
 // child gets the change effect at most once per 0.25 s. The `Association` chain then switches the
 // same way without the effect; a chain that comes back to a manager already switched stops there.
+// A drag item dropped on it (AnimPlay) goes home at once and switches the same way. The switch by
+// name with deactivation (ChangeDisplayWithName) hides the other children and, given "", shows
+// `defSelected`.
 #pragma once
 
 #include <string>
@@ -38,9 +41,20 @@ public:
     std::string soundName = "换装";
     GameObjectEvent animEvent;
     float animTime = -1;  // above 0: a trigger entry switches after this many seconds
+    engine::Ref<engine::Transform> defSelected;  // shown when ChangeDisplayWithName gets ""
 
+    // A dropped drag item: ends the hint, sends the item home at once and switches to its piece.
+    void AnimPlay(engine::GameObject* targetGO) override;
     // Switches to the piece the object's GameObjectInfo names, with the change effect.
     void ChangeDisplay(engine::GameObject* go);
+    void ChangeDisplay(engine::GameObject* go, bool showParticle);
+    // Switches to the children named `goName` (no GameObjectInfo needed).
+    void ChangeDisplay(const std::string& goName, bool showParticle);
+    // As the switch by name, but the other children are deactivated; "" shows `defSelected`.
+    void ChangeDisplayWithName(const std::string& goName, bool showParticle);
+    // The object of the child GetActiveName names; nullptr when none shows.
+    engine::GameObject* GetActiveGO();
+    void ShowTest() {}
     // The trigger's listener.
     void TriggerEnter(engine::Vector3 position, engine::GameObject* go);
     // The name of the first child of `content` that shows (active, no group or group alpha above
@@ -56,8 +70,10 @@ protected:
     void Start() override;
 
 private:
-    // Shows the named child of `content` and makes the others transparent; false without content.
-    void Show(const std::string& name, bool showParticle);
-    // Switches this manager and then, once each, the managers of its chain.
-    void SwitchChain(const std::string* name);
+    // Shows the named children of `content` and makes the others transparent (or, with `deactivate`,
+    // hidden).
+    void Show(const std::string& name, bool showParticle, bool deactivate);
+    // Switches this manager and then, once each, the managers of its chain (they without the effect).
+    // A null name raises the change events only.
+    void SwitchChain(const std::string* name, bool showParticle, bool deactivate);
 };

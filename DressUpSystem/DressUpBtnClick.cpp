@@ -6,11 +6,21 @@
 #include "engine/ui/Button.h"
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/LimitExec.h"
+#include "interaction/scrolldrag/DragDirectionCheckBtn.h"
 #include "ui/particles/ParticleManager.h"
 #include "ui/relays/PointerDown.h"
 
 void DressUpClass1BtnClick::Reflect(engine::TypeBuilder<DressUpClass1BtnClick>& t) {
-    t.Method("Click", &DressUpClass1BtnClick::Click);
+    t.Method("Click", &DressUpClass1BtnClick::Click).Method("InitInvoke", &DressUpClass1BtnClick::InitInvoke);
+}
+
+void DressUpClass1BtnClick::Start() { Invoke("InitInvoke", 0.1f); }
+
+void DressUpClass1BtnClick::InitInvoke() {
+    auto* check = GetComponent<DragDirectionCheckBtn>();
+    if (!check) return;
+    if (check->checkVertical) check->AddHorizontalListener(engine::Action<>::Method(this, &DressUpClass1BtnClick::Click));
+    if (check->checkHorizontal) check->AddVerticalListener(engine::Action<>::Method(this, &DressUpClass1BtnClick::Click));
 }
 
 void DressUpClass1BtnClick::Awake() {

@@ -1,6 +1,7 @@
 // The buttons of a dress-up screen; `modelManager` holds the screen (a DressUpSystemCreate2 first,
 // else a DressUpSystemCreate3).
-//  - DressUpClass1BtnClick (a category button): a press selects its category.
+//  - DressUpClass1BtnClick (a category button): a press selects its category; inside a scroll list
+//    with a DragDirectionCheckBtn, a swipe across the list does too (wired 0.1 s after the start).
 //  - DressUpClass2BtnClick (an item button): a click wears its item, or clears its category when
 //    the item is "clear" in any capitals; one click per 0.1 s for all item buttons of the scene.
 #pragma once
@@ -17,10 +18,13 @@ public:
     engine::Ref<engine::GameObject> modelManager;
 
     void Click();
+    // A vertical list hears horizontal swipes, a horizontal list vertical ones.
+    void InitInvoke();
     static void Reflect(engine::TypeBuilder<DressUpClass1BtnClick>& t);
 
 protected:
     void Awake() override;
+    void Start() override;
 };
 
 class DressUpClass2BtnClick : public engine::Behaviour {

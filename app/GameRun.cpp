@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -129,9 +131,19 @@ public:
         // A tap and a back-key press last one frame: released before this frame's own actions.
         if (releaseButton_) input.SetButton(0, false);
         if (releaseBack_) input.SetKey(kBackKey, false);
+        for (const std::string& k : releaseKeys_) input.SetKey(k, false);
+        releaseKeys_.clear();
         releaseButton_ = releaseBack_ = false;
         for (; next_ < actions_.size() && actions_[next_].frame <= frame; ++next_) Make(actions_[next_], input);
     }
+
+    // Drops the actions not yet made and plays these instead (frames of the run).
+    void Replace(std::vector<Action> actions) {
+        actions_ = std::move(actions);
+        next_ = 0;
+    }
+    size_t LeftCount() const { return actions_.size() - next_; }
+    int64_t RunFrame() const { return engine::Time::frameCount() - frameBefore_; }
 
     // The actions left when the run ends.
     std::vector<Action> Left() const { return {actions_.begin() + static_cast<std::ptrdiff_t>(next_), actions_.end()}; }
@@ -159,6 +171,11 @@ private:
                     recorder->SetCaptureSignal(kSampleMicrophone, p.amplitude, kMicHertz);
                 return;
             }
+            case ScriptPress::Kind::Key:
+                engine::Log::Info("Key pressed: " + p.key);
+                input.SetKey(p.key, true);
+                releaseKeys_.push_back(p.key);
+                return;
             case ScriptPress::Kind::Back:
                 engine::Log::Info("Back key pressed");
                 input.SetKey(kBackKey, true);
@@ -182,7 +199,19 @@ private:
     size_t next_ = 0;
     bool releaseButton_ = false;
     bool releaseBack_ = false;
+    std::vector<std::string> releaseKeys_;
 };
+
+// The script of a scene in the scripts folder: <scene>-<level>.txt, else <scene>.txt; "" when neither.
+std::string SceneScript(const std::string& folder, const std::string& scene) {
+    const int level = engine::PlayerPrefs::GetInt("levelKey", 1);
+    for (const std::string& name : {scene + "-" + std::to_string(level) + ".txt", scene + ".txt"}) {
+        const std::filesystem::path file = std::filesystem::path(folder) / name;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file.string();
+    }
+    return "";
+}
 
 std::string Seconds(float t) {
     std::ostringstream s;
@@ -233,7 +262,7 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
             engine::Log::Error("Press script refused: " + error);
             return kRunBadRequest;
         }
-    } else {
+    } else if (options.scriptsFolder.empty()) {
         script.push_back({kDefaultPressTime, {}, ScriptPress::Kind::Tap});
     }
     std::vector<ActionPlayer::Action> actions;
@@ -255,8 +284,36 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
         engine::PlayerPrefs::SetInt(key, value);
         engine::Log::Info("Preference " + key + " = " + std::to_string(value));
     }
-    e.LoadSceneNow(options.scene);
     ActionPlayer player(std::move(actions), e.frameCount());
+    // The scene-load listener outlives the run; it finds the player through this, cleared at the end.
+    auto running = std::make_shared<ActionPlayer*>(&player);
+    if (!options.scriptsFolder.empty()) {
+        const std::string folder = options.scriptsFolder;
+        e.sceneLoaded.AddListener([running, folder](const engine::SceneInfo& scene) {
+            if (!*running) return;
+            ActionPlayer& player = **running;
+            if (const size_t left = player.LeftCount()) {
+                engine::Log::Info("Script actions dropped: " + std::to_string(left) + " left at the load of " + scene.name);
+                player.Replace({});
+            }
+            const std::string path = SceneScript(folder, scene.name);
+            if (path.empty()) return;
+            std::ifstream in(path);
+            std::vector<ScriptPress> presses;
+            std::string error;
+            if (!in || !ParseScript(in, presses, error)) {
+                engine::Log::Error("Scene script refused: " + path + (error.empty() ? "" : ": " + error));
+                return;
+            }
+            engine::Log::Info("Scene script: " + path);
+            // Times count from the load; an action at 0 is made in the next frame.
+            const int64_t base = player.RunFrame();
+            std::vector<ActionPlayer::Action> next;
+            for (const ScriptPress& p : presses) next.push_back({base + std::max<int64_t>(1, FrameAt(p.time)), p, false});
+            player.Replace(std::move(next));
+        });
+    }
+    e.LoadSceneNow(options.scene);
     e.AddSystem(engine::Phase::Platform, &player);
 
     const int64_t frames = FrameAt(options.seconds);
@@ -286,6 +343,7 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
         e.Step(1.0f / kFramesPerSecond);
     }
     e.RemoveSystem(&player);
+    *running = nullptr;
 
     for (; nextShot < shots.size(); ++nextShot) {
         engine::Log::Error("Screen capture not taken (after the end of the run): " + shots[nextShot].path);

@@ -16,6 +16,7 @@ const char* KindWord(ScriptPress::Kind kind) {
         case ScriptPress::Kind::Up: return "up";
         case ScriptPress::Kind::Back: return "back";
         case ScriptPress::Kind::Mic: return "mic";
+        case ScriptPress::Kind::Key: return "key";
     }
     return "?";
 }
@@ -49,6 +50,7 @@ bool CheckPointerOrder(const std::vector<ScriptPress>& presses, std::string& err
             case ScriptPress::Kind::Down: held = true; break;
             case ScriptPress::Kind::Tap: held = false; break;
             case ScriptPress::Kind::Back:
+            case ScriptPress::Kind::Key:
             case ScriptPress::Kind::Mic: break;
             case ScriptPress::Kind::Move:
             case ScriptPress::Kind::Up:
@@ -82,6 +84,9 @@ bool ParseScript(std::istream& in, std::vector<ScriptPress>& out, std::string& e
             press.kind = ScriptPress::Kind::Up;
         } else if (ok && word == "back") {
             press.kind = ScriptPress::Kind::Back;
+        } else if (ok && word == "key") {
+            press.kind = ScriptPress::Kind::Key;
+            ok = static_cast<bool>(fields >> press.key);
         } else if (ok && word == "mic") {
             press.kind = ScriptPress::Kind::Mic;
             ok = static_cast<bool>(fields >> press.amplitude);
@@ -92,7 +97,7 @@ bool ParseScript(std::istream& in, std::vector<ScriptPress>& out, std::string& e
         if (!ok || (fields >> rest)) {
             error = "line " + std::to_string(number) +
                     ": expected \"<seconds> <x> <y>\", \"<seconds> down|move <x> <y>\", \"<seconds> up\", "
-                    "\"<seconds> back\" or \"<seconds> mic <amplitude>\"";
+                    "\"<seconds> back\", \"<seconds> key <NAME>\" or \"<seconds> mic <amplitude>\"";
             return false;
         }
         if (!std::isfinite(press.time) || press.time < 0 || !std::isfinite(press.point.x) ||

@@ -6,6 +6,7 @@
 //     <seconds> move <x> <y>     the held pointer moves there
 //     <seconds> up               the held pointer is released where it is
 //     <seconds> back             the device back key ("Escape"), pressed for one frame
+//     <seconds> key <NAME>       the key NAME (as the game reads it, e.g. "W"), pressed for one frame
 //     <seconds> mic <amplitude>  the fake microphone "Sample mic" hears a 440 Hz sine of that
 //                                amplitude (0 to 1) from then on; 0 is silence
 // Blank lines and lines starting with '#' are skipped.
@@ -31,11 +32,12 @@ constexpr int kFramesPerSecond = 60;
 int64_t FrameAt(double seconds);
 
 struct ScriptPress {
-    enum class Kind { Tap, Down, Move, Up, Back, Mic };
+    enum class Kind { Tap, Down, Move, Up, Back, Mic, Key };
     float time = 0;
     engine::Vector2 point;  // taps, downs and moves
     Kind kind = Kind::Tap;
     float amplitude = 0;  // mic
+    std::string key = "";  // key
     int line = 0;  // the script line it came from (0: not from a file)
 };
 

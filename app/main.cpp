@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -33,8 +34,8 @@ std::string SceneList() {
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--android FILE] [--shot T FILE]...\n"
-                 "            [--data DIR] [--pref KEY=N]... [--labels] [--list] [--screen W H]\n"
+                 "usage: game [--seconds N] [--scene NAME] [--script FILE] [--scripts DIR] [--android FILE]\n"
+                 "            [--shot T FILE]... [--data DIR] [--pref KEY=N]... [--labels] [--list] [--screen W H]\n"
                  "            [--domestic-server URL] [--overseas-server URL] [--help]\n"
                  "\n"
                  "Runs the sample content headless in frames of 1/60 s and prints the log on standard error,\n"
@@ -45,6 +46,9 @@ void Usage(std::FILE* to) {
                  "  --scene NAME    the first scene (default Start); the scenes: %s\n"
                  "  --script FILE   play the actions of FILE (below) instead of the tap on the start button\n"
                  "                  at 8 s\n"
+                 "  --scripts DIR   at each scene load play DIR/<scene>-<level>.txt, else DIR/<scene>.txt\n"
+                 "                  (the level as stored), its times from that load; the actions left of the\n"
+                 "                  scene before are dropped; no tap on the start button\n"
                  "  --android FILE  play the Android side: lines \"<seconds> <method> [text]\", each a call in\n"
                  "                  to the ad manager's object; every call out is logged \"Android: <method>\"\n"
                  "  --shot T FILE   write the screen as a PNG (1920 x 1080 unless --screen) to FILE after the\n"
@@ -71,6 +75,7 @@ void Usage(std::FILE* to) {
                  "  <seconds> move <x> <y>     the held pointer moves there\n"
                  "  <seconds> up               the held pointer is released where it is\n"
                  "  <seconds> back             the back key (Escape), pressed for one frame\n"
+                 "  <seconds> key <NAME>       the key NAME (as the game reads it, e.g. W), pressed for one frame\n"
                  "  <seconds> mic <amplitude>  the fake microphone \"Sample mic\" hears a 440 Hz sine of that\n"
                  "                             amplitude (0 to 1) from then on; 0 is silence\n"
                  "Blank lines and lines starting with # are skipped. The lines run in time order, lines of\n"
@@ -152,6 +157,11 @@ int main(int argc, char** argv) {
             if (!ParseSide(argv[i + 1], options.screenWidth) || !ParseSide(argv[i + 2], options.screenHeight))
                 return Fail("--screen needs a width and a height in pixels, 1 to " + std::to_string(app::kMaxScreenSide));
             i += 2;
+        } else if (a == "--scripts" && hasValue) {
+            options.scriptsFolder = argv[++i];
+            std::error_code ec;
+            if (!std::filesystem::is_directory(options.scriptsFolder, ec))
+                return Fail("--scripts needs a folder that exists: " + options.scriptsFolder);
         } else if (a == "--data" && hasValue) {
             options.dataFolder = argv[++i];
             if (options.dataFolder.empty()) return Fail("--data needs a folder");
@@ -182,8 +192,8 @@ int main(int argc, char** argv) {
             shot.path = argv[++i];
             options.shots.push_back(shot);
         } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--android" || a == "--shot" ||
-                   a == "--screen" || a == "--data" || a == "--pref" || a == "--domestic-server" ||
-                   a == "--overseas-server") {
+                   a == "--screen" || a == "--data" || a == "--pref" || a == "--scripts" ||
+                   a == "--domestic-server" || a == "--overseas-server") {
             return Fail(a + (a == "--shot"     ? " needs a time and a file"
                              : a == "--screen" ? " needs a width and a height"
                                                : " needs a value"));

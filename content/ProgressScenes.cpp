@@ -7,6 +7,7 @@
 #include "content/BodyCheckScene.h"
 #include "content/GymScene.h"
 #include "content/PhotoScene.h"
+#include "content/HallScene.h"
 #include "content/PlaceholderPlace.h"
 #include "content/RestaurantScene.h"
 #include "content/SceneAnnouncer.h"
@@ -512,6 +513,8 @@ void RegisterPlaceScenes() {
             e.RegisterScene("LV4", BuildStudioScene);
         else if (place == YeMianName::ZhaoXiang)
             e.RegisterScene("LV5", BuildPhotoScene);
+        else if (place == YeMianName::JiangBei)
+            e.RegisterScene("LV6", BuildHallScene);
         else
             e.RegisterScene("LV" + std::to_string(n), [place] { BuildPlace(place); });
     }
@@ -522,6 +525,7 @@ void RegisterPlaceScenes() {
     RegisterBodyCheckSounds();
     RegisterStudioSounds();
     RegisterPhotoSounds();
+    RegisterHallSounds();
 }
 
 }  // namespace content

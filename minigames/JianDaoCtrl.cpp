@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/objects/GameObjectTools.h"
 #include "foundation/sound/MyPlaySound.h"
+#include "foundation/timing/LoopExec.h"
 
 JianDaoCtrl::JianDaoCtrl(const JianDaoCtrl& o)
     : engine::Behaviour(o),
@@ -45,6 +46,27 @@ void JianDaoCtrl::Stage(int stage, unsigned cut) {
     });
 }
 
+void JianDaoCtrl::AnimLoopPlay() {
+    LoopExec::Instance()->Add(engine::Action<>::Method(this, &JianDaoCtrl::AnimPlay), time, kLoopKey);
+}
+
+void JianDaoCtrl::AnimLoopStop() { LoopExec::Instance()->Remove(std::string(kLoopKey)); }
+
+namespace {
+void SetBlades(engine::Transform* a, engine::Transform* b, engine::Vector3 angle) {
+    if (a) a->SetLocalEulerAngles(angle);
+    if (b) b->SetLocalEulerAngles(-angle);
+}
+}  // namespace
+
+void JianDaoCtrl::TestAnim1() { SetBlades(item1.Get(), item2.Get(), angle1); }
+void JianDaoCtrl::TestAnim2() { SetBlades(item1.Get(), item2.Get(), angle2); }
+
 void JianDaoCtrl::Reflect(engine::TypeBuilder<JianDaoCtrl>& t) {
-    t.Method("AnimPlay", &JianDaoCtrl::AnimPlay).Method("Anim1Time", &JianDaoCtrl::Anim1Time);
+    t.Method("AnimPlay", &JianDaoCtrl::AnimPlay)
+        .Method("Anim1Time", &JianDaoCtrl::Anim1Time)
+        .Method("AnimLoopPlay", &JianDaoCtrl::AnimLoopPlay)
+        .Method("AnimLoopStop", &JianDaoCtrl::AnimLoopStop)
+        .Method("TestAnim1", &JianDaoCtrl::TestAnim1)
+        .Method("TestAnim2", &JianDaoCtrl::TestAnim2);
 }

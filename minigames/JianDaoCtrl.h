@@ -7,6 +7,10 @@
 // the default ease). With the default time 0.5 the cut lasts 0.0625 + 0.125 + 0.0625 s. A new cut
 // stops the stages of the one before where they stand. A missing blade is left out; with both
 // missing only the sound and the piece remain.
+//
+// The loop (AnimLoopPlay) cuts on the next frame and then every `time` seconds under the one key
+// "JianDaoCtrlPlay" shared by every scissors: a second loop replaces the first, and AnimLoopStop
+// ends whichever runs.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -31,6 +35,13 @@ public:
     // One cut; returns at once.
     void AnimPlay();
     void Anim1Time() { AnimPlay(); }
+    void AnimLoopPlay();
+    void AnimLoopStop();
+    // Authoring aids: the blades at once in the open (±angle1) or closed (±angle2) position.
+    void TestAnim1();
+    void TestAnim2();
+
+    static constexpr const char* kLoopKey = "JianDaoCtrlPlay";
 
     static void Reflect(engine::TypeBuilder<JianDaoCtrl>& t);
 

@@ -27,6 +27,14 @@
 #include "minigames/paint/YouQiItem.h"
 #include "minigames/paint/YouQiTongGame.h"
 #include "minigames/rubbing/RubbingGame.h"
+#include "minigames/puzzle/OperatingArmCtrl.h"
+#include "minigames/puzzle/PuzzleCtrl.h"
+#include "minigames/puzzle/PuzzleItem.h"
+#include "minigames/puzzle/PuzzleItemCreater.h"
+#include "minigames/puzzle/PuzzleStartArea.h"
+#include "minigames/puzzle/TrashCan.h"
+#include "minigames/scissors/DrawLineAndScissorsGame.h"
+#include "minigames/scissors/JianDaoWithArrowBtn.h"
 #include "minigames/screws/BanShouLuoSiAnim.h"
 #include "minigames/screws/BanShouLuoSiAnim2.h"
 #include "minigames/screws/LuoSiAnimBase.h"
@@ -42,6 +50,7 @@
 #include "minigames/tools/ChuiZiAnim.h"
 #include "minigames/tools/NieZiCtrl.h"
 #include "minigames/tools/ZhenCtrl.h"
+#include "minigames/universal/UniversalGameManager.h"
 #include "minigames/wiring/DianXianGame.h"
 #include "minigames/wiring/JieXianZhuAnim.h"
 #include "minigames/mabu/MaBuCaAnim.h"
@@ -61,7 +70,11 @@
 namespace minigames {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<JianDaoCtrl>();
+    engine::RegisterComponentTypes<JianDaoCtrl, JianDaoWithArrowBtn, DrawLineAndScissorsGame>();
+    engine::RegisterComponentTypes<UniversalGameManager>();
+    // The build puzzle.
+    engine::RegisterComponentTypes<PuzzleCtrl, PuzzleItem, PuzzleStartArea, TrashCan, OperatingArmCtrl,
+                                   PuzzleItemCreater>();
     // Count-downs and the comic panel.
     engine::RegisterComponentTypes<CountDown, CountDown2, ComicShow>();
     // Games: falling items, timing pointer, wiring, paint bucket, the report card.

@@ -72,6 +72,10 @@
 #include "progress/restaurant/cuts/Lv3QieFanQieAnim.h"
 #include "progress/restaurant/cuts/Lv3QieMianBaoAnim.h"
 #include "progress/restaurant/cuts/Lv3QieShuCaiJuanAnim.h"
+#include "progress/fruit/Lv2QiaoKeLiFangRuAnim.h"
+#include "progress/hall/Lv6GameManager.h"
+#include "progress/fruit/Lv2QieShuiGuoCtrl.h"
+#include "progress/fruit/Lv2QieShuiGuoItemCtrl.h"
 
 namespace progress {
 
@@ -97,6 +101,10 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<Lv2GameManager, Lv2ClockCtrl, Lv2LockBtn, Lv2PaoBuJiGame, Lv2JuZhongGame,
                                    Lv2NengLiangPingCtrl, Lv2BiLiXunLianGame, Lv2LianTuiGame, Lv2YangWoQiZuoGame,
                                    Lv2ShuaiZhiJiGame, TanTiaoGame, QiQiuItem>();
+    // progress/hall/
+    engine::RegisterComponentTypes<Lv6GameManager>();
+    // progress/fruit/
+    engine::RegisterComponentTypes<Lv2QieShuiGuoCtrl, Lv2QieShuiGuoItemCtrl, Lv2QiaoKeLiFangRuAnim>();
     // progress/restaurant/
     engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep>();
     // progress/look/, progress/pouring/, progress/maps/

@@ -19,6 +19,7 @@
 #include "services/rewards/MyInterADShow.h"
 #include "services/rewards/RewardBtn.h"
 #include "services/rewards/RewardBtnEvent.h"
+#include "services/framing/ScreenShotScale.h"
 #include "services/screenshots/DisplayWithSS.h"
 #include "services/screenshots/MyScreenShotEventBase.h"
 #include "services/screenshots/MyScreenshotCutter.h"
@@ -32,7 +33,7 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<ExitWithRecommendedGame, ExitWithRecommendedGame_HonorOverseas, MyADBannerManager,
                                    MyADManager, MyADSlitLine, LoadingAnim, MyScreenShotEventBase, DisplayWithSS,
                                    MyValidationCanvas, MyScreenshotCutter, ScreenShotManager, ScreenShotManager2,
-                                   ScreenShotBtn, ScreenShotShowBtn, ScreenshotSound>();
+                                   ScreenShotBtn, ScreenShotShowBtn, ScreenshotSound, ScreenShotScale>();
     engine::RegisterComponentTypes<Canvas_Start_Honor, Canvas_Start_Honor_overseas, QZInterAD, QZInterADShowAction,
                                    RecommendedGameDisplayItem, RecommendedGameDisplayItem_HonorOverseas>();
     engine::RegisterComponentTypes<PrivacyPolicyView, PrivacyPolicyBtn, YinSiZhengCeView, YinSiViewOpenBtn,

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/messages/MyMessage.h"
 #include "foundation/saveload/GameObjectInfo.h"
+#include "interaction/drag/DragItem.h"
 #include "interaction/triggers/TriggerActivation.h"
 #include "ui/particles/DIYParticle.h"
 
@@ -176,4 +177,40 @@ TEST(ChangeDisplayManager, ATriggerEntrySwitchesAtOnceOrAfterAnimTime) {
         EXPECT_EQ(f.slot->GetActiveName(), "bow");
         EXPECT_EQ(f.changes, 1);
     }
+}
+
+TEST(ChangeDisplayManager, ADroppedItemGoesHomeAndTheSwitchByNameCanHideTheOthers) {
+    Figure f;
+    // A drop: the item is home at once and its piece shows with the effect.
+    GameObject* choice = f.Choice("cap");
+    DragItem* item = choice->AddComponent<DragItem>();
+    choice->transform()->SetLocalPosition({40, 30, 0});
+    f.slot->AnimPlay(choice);
+    EXPECT_EQ(item->transform()->localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(f.slot->GetActiveName(), "cap");
+    EXPECT_EQ(f.slot->GetActiveGO(), f.pieces[1]->gameObject());
+    EXPECT_EQ(f.Plays("换装小件"), 1u);
+
+    // By name without the effect: the others stay active but transparent.
+    f.t.Advance(0.3f, kFrame);
+    f.slot->ChangeDisplay(std::string("bow"), false);
+    EXPECT_EQ(f.slot->GetActiveName(), "bow");
+    EXPECT_TRUE(f.pieces[1]->gameObject()->activeSelf());
+    EXPECT_EQ(f.Plays("换装小件"), 1u);
+
+    // With deactivation the others are hidden; "" hides all and shows the default.
+    Transform* def = nullptr;
+    f.t.Build([&] { def = GameObject::CreateUI("Default")->transform(); });
+    def->gameObject()->SetActive(false);
+    f.slot->defSelected = def;
+    f.slot->ChangeDisplayWithName("hat", true);
+    EXPECT_EQ(f.slot->GetActiveName(), "hat");
+    for (int other : {1, 2}) EXPECT_FALSE(f.pieces[other]->gameObject()->activeSelf());
+    EXPECT_FALSE(def->gameObject()->activeSelf());
+    f.slot->ChangeDisplayWithName("", true);
+    EXPECT_EQ(f.slot->GetActiveGO(), nullptr);
+    EXPECT_EQ(f.slot->GetActiveName(), "");
+    EXPECT_TRUE(def->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Alpha(def), 1);
+    EXPECT_EQ(f.changes, 4);
 }

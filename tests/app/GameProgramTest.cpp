@@ -128,6 +128,29 @@ TEST(GameProgram, ARunPrintsItsFramesAndKeepsItsFilesInItsAppFolder) {
 
 // --data names the data folder itself: the preferences go there (made when missing), not under the
 // app folder, and a second run on it reads what the first stored.
+TEST(GameProgram, AScriptsFolderPlaysTheScriptOfEachSceneLoadFromThatLoad) {
+    testsupport::TempFolder folder("game-program");
+    std::filesystem::create_directories(folder / "road");
+    // The start screen's script taps the button; its late tap is left over when the map loads.
+    std::ofstream(folder / "road" / "Start.txt") << "7.6 960 290\n30 5 5\n";
+    // The map's script for level 1 is taken before the plain one.
+    std::ofstream(folder / "road" / "Map-1.txt") << "0.5 key W\n";
+    std::ofstream(folder / "road" / "Map.txt") << "0.5 key S\n";
+    Outcome o = RunGameProgram(folder.path(), {"--data", (folder / "d").string(), "--scripts", "road", "--seconds", "14"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    size_t at = 0;
+    for (const std::string line : {"[0 info] Scene script: road/Start.txt", "Press at 960,290", "Scene loaded: Loading",
+                                   "Script actions dropped: 1 left at the load of Loading", "Scene loaded: Map",
+                                   "Scene script: road/Map-1.txt",
+                                   "Key pressed: W"}) {
+        const size_t found = o.err.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << o.err;
+        at = found;
+    }
+    EXPECT_FALSE(Has(o.err, "Key pressed: S"));
+    EXPECT_EQ(o.err.find("Press at"), o.err.rfind("Press at"));  // no default tap besides the script's
+}
+
 TEST(GameProgram, DataNamesTheFolderOfThePreferences) {
     testsupport::TempFolder folder("game-program");
     const std::filesystem::path saves = folder / "saves" / "run1";
@@ -182,6 +205,7 @@ TEST(GameProgram, AWrongCommandLineOrScriptExitsWith2NamingTheProblem) {
     testsupport::TempFolder folder("game-program");
     std::ofstream(folder / "order.txt") << "# drag without a press\n1 down 100 100\n2 up\n\n3 move 4 4\n";
     std::ofstream(folder / "bad.txt") << "1 jump\n";
+    std::ofstream(folder / "nokey.txt") << "1 key\n";
     struct Row {
         std::vector<std::string> args;
         std::string line;
@@ -193,6 +217,8 @@ TEST(GameProgram, AWrongCommandLineOrScriptExitsWith2NamingTheProblem) {
           Row{{"--script", "order.txt"}, "game: order.txt: line 5: \"move\" with no pointer down before it"},
           Row{{"--script", "bad.txt"}, "game: bad.txt: line 1: expected"},
           Row{{"--script", "missing.txt"}, "game: cannot read the script missing.txt"},
+          Row{{"--script", "nokey.txt"}, "game: nokey.txt: line 1: expected"},
+          Row{{"--scripts", "nowhere"}, "game: --scripts needs a folder that exists: nowhere"},
           Row{{"--seconds", "-1"}, "game: --seconds needs a number of seconds, 0 or more"},
           Row{{"--seconds"}, "game: --seconds needs a value"},
           Row{{"--shot", "1"}, "game: --shot needs a time and a file"},

@@ -431,6 +431,8 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         std::vector<std::string> lines;  // in this order
         const char* android = nullptr;  // the Android side's script, if any
         bool domestic = false, overseas = false;  // the sample server plays that server
+        int level = 0;  // above 0: this level and `step` are stored before the run
+        int step = 0;
     };
     const std::vector<Row> rows = {
         {"Start", "starttomap.txt", 14,
@@ -505,7 +507,10 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"LV5", "photo.txt", 9,
          {"play sound:成功通关", "play sound:拍照", "Screenshot cropped to (361, 151, 1058, 908)",
           "Screenshot exported:", "play sound:lets go", "Scene loaded: LV5"}},
-        {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
+        {"LV6", "hall.txt", 9,
+         {"LV6 scene active", "Press at 960,540", "Press at 960,350", "play sound:小成功", "play sound:欢呼音效",
+          "Pointer down JiangBei", "play sound:小成功", "play sound:欢呼音效", "play sound:成功通关"},
+         nullptr, false, false, 3, 3},
         // The scripted day ends at about 274 s; the rest of its 900 s is the idle hall of day 2.
         {"超市", "supermarket.txt", 280,
          {"Scene loaded: 饮料冰箱", "Station cleaned", "Scene loaded: 超市", "Day banner: 1", "Shopping list:",
@@ -547,6 +552,11 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         app::GameRunOptions options;
         // Each run starts as a first run: the progress one stores does not reach the next.
         options.dataFolder = (folder / ("data-" + std::to_string(&r - rows.data()))).string();
+        if (r.level > 0) {
+            std::filesystem::create_directories(options.dataFolder);
+            Paths::SetPersistentDataPath(options.dataFolder);
+            PlayerPrefs::SetBatch({{"levelKey", r.level}, {"stepKey", r.step}});
+        }
         options.scene = r.scene;
         options.seconds = r.seconds;
         options.script = ScriptFile(r.script);

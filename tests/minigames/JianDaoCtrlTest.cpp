@@ -1,4 +1,4 @@
-// The scissors prop: one cut's sound, cut piece and blade stages.
+// The scissors prop: one cut's sound, cut piece and blade stages, the cutting loop and the set poses.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -111,6 +111,35 @@ TEST(JianDaoCtrl, ANewCutStopsTheStagesOfTheOneBefore) {
     s.t.Step(0.5f);
     EXPECT_NEAR(s.Blade1(), 0, 1e-3f);
     EXPECT_NEAR(s.Blade2(), 0, 1e-3f);
+}
+
+TEST(JianDaoCtrl, TheLoopCutsNextFrameThenEveryTimeAndASecondLoopReplacesTheFirst) {
+    Scissors s(0.5f);
+    JianDaoCtrl* other = nullptr;
+    s.t.Build([&] { other = GameObject::CreateUI("Other")->AddComponent<JianDaoCtrl>(); });
+    s.ctrl->AnimLoopPlay();
+    EXPECT_EQ(s.t.LogCount("play sound:剪子"), 0u);
+    s.t.Step(0.01f);
+    EXPECT_EQ(s.t.LogCount("play sound:剪子"), 1u);
+    s.t.Advance(0.48f, 0.01f);
+    EXPECT_EQ(s.t.LogCount("play sound:剪子"), 1u);
+    s.t.Advance(0.03f, 0.01f);
+    EXPECT_EQ(s.t.LogCount("play sound:剪子"), 2u);
+    // The other scissors' loop takes the shared key: only it cuts from now on.
+    other->time = 0.2f;
+    other->AnimLoopPlay();
+    s.t.Advance(0.95f, 0.01f);
+    EXPECT_EQ(s.t.LogCount("play sound:剪子"), 2u + 5u);
+    s.ctrl->AnimLoopStop();  // one stop ends whichever loop runs
+    s.t.Advance(1.0f, 0.01f);
+    EXPECT_EQ(s.t.LogCount("play sound:剪子"), 7u);
+
+    s.ctrl->TestAnim1();
+    EXPECT_NEAR(s.Blade1(), 14, 1e-3f);
+    EXPECT_NEAR(s.Blade2(), -14, 1e-3f);
+    s.ctrl->TestAnim2();
+    EXPECT_NEAR(s.Blade1(), -6, 1e-3f);
+    EXPECT_NEAR(s.Blade2(), 6, 1e-3f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "progress/places/PlaceEnding.h"
 #include "progress/places/VictoryView.h"
 #include "progress/places/YeMianTiaoZhuanBtnCtrl.h"
 #include "progress/player/TotalGameManager.h"
@@ -92,12 +93,12 @@ TEST(NextPlace, TheFinishedGameOnlyLogs) {
     EXPECT_EQ(ProgressFixture::StoredStep(), 0);
 }
 
-// The placeholder places end by the game's rule: once the game is over, the level-complete view.
+// A place ends by the game's rule: once the game is over, the level-complete view.
 TEST(NextPlace, APlaceOfTheFinishedGameEndsInTheLevelCompleteView) {
     for (int level : {15, 16}) {
         PlaceFixture f;
-        f.OpenPlace("LV6", level, 0);  // a placeholder place
-        GameObject::Find("DoneBtn")->GetComponent<Button>()->onClick.Invoke();
+        f.OpenPlace("LV6", level, 0);
+        PlaceEnding::Run(nullptr, Action<>([] { PlaceEnding::ShowNext(); }));  // the place ends by the game's rule
         f.t.Advance(2);
         EXPECT_EQ(f.VictoryShowing(), level == 16) << level;
         EXPECT_EQ(f.Shown(), level == 16 ? "000000" : "000100") << level;  // level 15 goes on to the make-up studio
