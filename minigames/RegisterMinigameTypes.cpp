@@ -3,6 +3,7 @@
 #include "engine/core/Type.h"
 #include "minigames/JianDaoCtrl.h"
 #include "minigames/card/ChengJiDanCtrl.h"
+#include "minigames/clock/ClockCtrl.h"
 #include "minigames/countdown/ComicShow.h"
 #include "minigames/countdown/CountDown.h"
 #include "minigames/countdown/CountDown2.h"
@@ -66,7 +67,7 @@ void RegisterTypes() {
     // Kitchen props.
     engine::RegisterComponentTypes<FlourSieveGame, GanMianCtrl, GanMianAnim, BeatEggsAnim, ShaLaJiangAnim,
                                    JiaoBanCtrl, BlenderAnim, JiaoBanJiAnimWithDragItem, KnifeAnim, LinYuShuiZhuAnim,
-                                   ClockCtrl2>();
+                                   ClockCtrl2, ClockCtrl>();
     // minigames/mabu/
     engine::RegisterComponentTypes<MaBuGame, MaBuCaAnim2, MaBuCaAnim>();
     // Pets and moving props.

@@ -32,6 +32,7 @@
 #include "progress/restaurant/Lv3GameManager.h"
 #include "progress/restaurant/Lv3RecipeGame.h"
 #include "progress/restaurant/Lv3RecipeStep.h"
+#include "progress/restaurant/SmokeOcclude.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
 #include "progress/map/MapLiuChengItem.h"
@@ -74,7 +75,7 @@ void RegisterTypes() {
                                    Lv2NengLiangPingCtrl, Lv2BiLiXunLianGame, Lv2LianTuiGame, Lv2YangWoQiZuoGame,
                                    Lv2ShuaiZhiJiGame, TanTiaoGame, QiQiuItem>();
     // progress/restaurant/
-    engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep>();
+    engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep, SmokeOcclude>();
     // progress/look/, progress/pouring/, progress/maps/
     engine::RegisterComponentTypes<NvDisplay, Lv5_3JiaJiuGame, Lv5_3JiaJiuGame2, MapManager, MapSceneTemplate,
                                    PathMovementItem>();
