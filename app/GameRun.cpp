@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "content/SampleContent.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -250,6 +251,10 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
     ServerSettings::overseasBase = options.overseasServer;
     const bool paced = options.paceToWallClock || !options.domesticServer.empty() || !options.overseasServer.empty();
     const auto runStart = std::chrono::steady_clock::now();
+    for (const auto& [key, value] : options.prefs) {
+        engine::PlayerPrefs::SetInt(key, value);
+        engine::Log::Info("Preference " + key + " = " + std::to_string(value));
+    }
     e.LoadSceneNow(options.scene);
     ActionPlayer player(std::move(actions), e.frameCount());
     e.AddSystem(engine::Phase::Platform, &player);

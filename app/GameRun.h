@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AndroidScript.h"
@@ -48,6 +49,8 @@ struct GameRunOptions {
     std::string domesticServer;
     std::string overseasServer;
     bool paceToWallClock = false;
+    // Integer preferences written before the first scene loads (`--pref KEY=N`), in order.
+    std::vector<std::pair<std::string, int>> prefs;
 };
 
 // The one capture device of the run, a fake microphone whose signal the script's "mic" lines set.

@@ -3,6 +3,7 @@
 // key can be replayed from a script and the screen written to PNG files (see app/GameRun.h,
 // app/PressScript.h and README.md).
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,8 +34,8 @@ std::string SceneList() {
 void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: game [--seconds N] [--scene NAME] [--script FILE] [--android FILE] [--shot T FILE]...\n"
-                 "            [--data DIR] [--labels] [--list] [--screen W H] [--domestic-server URL]\n"
-                 "            [--overseas-server URL] [--help]\n"
+                 "            [--data DIR] [--pref KEY=N]... [--labels] [--list] [--screen W H]\n"
+                 "            [--domestic-server URL] [--overseas-server URL] [--help]\n"
                  "\n"
                  "Runs the sample content headless in frames of 1/60 s and prints the log on standard error,\n"
                  "one line an entry: \"[<frame> <level>] <text>\", level info, warning or error (frame 0 is the\n"
@@ -51,6 +52,8 @@ void Usage(std::FILE* to) {
                  "                  exist); may be repeated\n"
                  "  --data DIR      keep the preferences (PlayerPrefs.sqlite) and the game's files in DIR, made\n"
                  "                  when missing: a second run on the same DIR goes on where the first stopped\n"
+                 "  --pref KEY=N    set the integer preference KEY to N before the first scene (for example\n"
+                 "                  levelKey=4 starts a place at level 4); may be repeated\n"
                  "  --labels        captures write each placeholder sprite's object name on it\n"
                  "  --list          print the names of the scenes, one a line, and exit\n"
                  "  --screen W H    the screen size in pixels, 1 to 4096 each (default 1920 1080); portrait when\n"
@@ -94,6 +97,16 @@ bool ParseSide(const char* text, int& out) {
     errno = 0;
     const long v = std::strtol(text, &end, 10);
     if (end == text || *end != '\0' || errno == ERANGE || v < 1 || v > app::kMaxScreenSide) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// A preference value: a whole number in the range of int.
+bool ParseInt(const std::string& text, int& out) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
     out = static_cast<int>(v);
     return true;
 }
@@ -154,6 +167,13 @@ int main(int argc, char** argv) {
             if (!engine::Web::ParseAddress(url, address) || (address.scheme != "http" && address.scheme != "https"))
                 return Fail(a + " needs an http or https address");
             (a == "--domestic-server" ? options.domesticServer : options.overseasServer) = url;
+        } else if (a == "--pref" && hasValue) {
+            const std::string pref = argv[++i];
+            const size_t eq = pref.find('=');
+            int value = 0;
+            if (eq == 0 || eq == std::string::npos || !ParseInt(pref.substr(eq + 1), value))
+                return Fail("--pref needs KEY=N, N a whole number");
+            options.prefs.emplace_back(pref.substr(0, eq), value);
         } else if (a == "--labels") {
             options.labels = true;
         } else if (a == "--shot" && i + 2 < argc) {
@@ -162,7 +182,8 @@ int main(int argc, char** argv) {
             shot.path = argv[++i];
             options.shots.push_back(shot);
         } else if (a == "--seconds" || a == "--scene" || a == "--script" || a == "--android" || a == "--shot" ||
-                   a == "--screen" || a == "--data" || a == "--domestic-server" || a == "--overseas-server") {
+                   a == "--screen" || a == "--data" || a == "--domestic-server" || a == "--overseas-server" ||
+                   a == "--pref") {
             return Fail(a + (a == "--shot"     ? " needs a time and a file"
                              : a == "--screen" ? " needs a width and a height"
                                                : " needs a value"));

@@ -21,14 +21,22 @@
 #include "minigames/kitchen/KnifeAnim.h"
 #include "minigames/kitchen/LinYuShuiZhuAnim.h"
 #include "minigames/kitchen/ShaLaJiangAnim.h"
+#include "minigames/mix/MixGame.h"
+#include "minigames/mix/MixStarItem.h"
+#include "minigames/mix/MixTurnBottomAnim.h"
+#include "minigames/oven/KaoXiangCtrl.h"
 #include "minigames/paint/YouQiItem.h"
 #include "minigames/paint/YouQiTongGame.h"
+#include "minigames/rubbing/RubbingGame.h"
 #include "minigames/screws/BanShouLuoSiAnim.h"
 #include "minigames/screws/BanShouLuoSiAnim2.h"
 #include "minigames/screws/LuoSiAnimBase.h"
 #include "minigames/screws/LuoSiDaoTotalCtrl.h"
 #include "minigames/screws/Lv2ShuGuiLuoSiAnim.h"
 #include "minigames/screws/Lv2ShuGuiLuoSiAnim2.h"
+#include "minigames/sprinkle/SaGuoLiAnim.h"
+#include "minigames/sprinkle/SanWenYuXuXianCtrl.h"
+#include "minigames/sprinkle/SanWenYuXuXianItemAnim.h"
 #include "minigames/taps/DropClickGame.h"
 #include "minigames/taps/DropClickItem.h"
 #include "minigames/taps/UnlockGame.h"
@@ -68,6 +76,9 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<FlourSieveGame, GanMianCtrl, GanMianAnim, BeatEggsAnim, ShaLaJiangAnim,
                                    JiaoBanCtrl, BlenderAnim, JiaoBanJiAnimWithDragItem, KnifeAnim, LinYuShuiZhuAnim,
                                    ClockCtrl2, ClockCtrl>();
+    // Cooking props: sprinkling, cut lines, stirring, the oven, grating in passes.
+    engine::RegisterComponentTypes<SaGuoLiAnim, SanWenYuXuXianCtrl, SanWenYuXuXianItemAnim, MixGame, MixStarItem,
+                                   MixTurnBottomAnim, KaoXiangCtrl, RubbingGame>();
     // minigames/mabu/
     engine::RegisterComponentTypes<MaBuGame, MaBuCaAnim2, MaBuCaAnim>();
     // Pets and moving props.

@@ -49,6 +49,20 @@
 #include "progress/pouring/Lv5_3JiaJiuGame.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
 #include "progress/story/PlotDialogueDisplayCreater2.h"
+#include "progress/restaurant/cooking/Lv3PaoSiAnim.h"
+#include "progress/restaurant/cooking/Lv3LiaoLiJiAnim.h"
+#include "progress/restaurant/cooking/Lv3CanDouAnim.h"
+#include "progress/restaurant/cooking/Lv3SaXiaRenAnim.h"
+#include "progress/restaurant/cooking/Lv3FanChaoAnim.h"
+#include "progress/restaurant/pasta/Lv3FanQieYiMianGame.h"
+#include "progress/restaurant/pasta/Lv3FanQieJiangGame.h"
+#include "progress/restaurant/pasta/Lv3ZhuYiMianGame.h"
+#include "progress/restaurant/pasta/Lv3ChaoFanQieGame.h"
+#include "progress/restaurant/cuts/Lv3QieShuCaiAnim.h"
+#include "progress/restaurant/cuts/Lv3QieJiXiongRouAnim.h"
+#include "progress/restaurant/cuts/Lv3QieFanQieAnim.h"
+#include "progress/restaurant/cuts/Lv3QieMianBaoAnim.h"
+#include "progress/restaurant/cuts/Lv3QieShuCaiJuanAnim.h"
 
 namespace progress {
 
@@ -76,6 +90,12 @@ void RegisterTypes() {
                                    Lv2ShuaiZhiJiGame, TanTiaoGame, QiQiuItem>();
     // progress/restaurant/
     engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep, SmokeOcclude>();
+    // progress/restaurant/pasta/
+    engine::RegisterComponentTypes<Lv3FanQieYiMianGame, Lv3FanQieJiangGame, Lv3ZhuYiMianGame, Lv3ChaoFanQieGame>();
+    // progress/restaurant/cooking/
+    engine::RegisterComponentTypes<Lv3PaoSiAnim, Lv3LiaoLiJiAnim, Lv3CanDouAnim, Lv3SaXiaRenAnim, Lv3FanChaoAnim>();
+    // progress/restaurant/cuts/
+    engine::RegisterComponentTypes<Lv3QieShuCaiAnim, Lv3QieJiXiongRouAnim, Lv3QieFanQieAnim, Lv3QieMianBaoAnim, Lv3QieShuCaiJuanAnim>();
     // progress/look/, progress/pouring/, progress/maps/
     engine::RegisterComponentTypes<NvDisplay, Lv5_3JiaJiuGame, Lv5_3JiaJiuGame2, MapManager, MapSceneTemplate,
                                    PathMovementItem>();
