@@ -33,6 +33,17 @@
 #include "progress/restaurant/Lv3RecipeGame.h"
 #include "progress/restaurant/Lv3RecipeStep.h"
 #include "progress/restaurant/SmokeOcclude.h"
+#include "progress/restaurant/cereal/Lv3ShuiGuoGame.h"
+#include "progress/restaurant/cereal/Lv3ShuiGuoHunHeGame.h"
+#include "progress/restaurant/cereal/Lv3ShuiGuoMaiPianGame.h"
+#include "progress/restaurant/shrimp/Lv3XiaRenGame.h"
+#include "progress/restaurant/shrimp/Lv3XiaRenGame1.h"
+#include "progress/restaurant/shrimp/Lv3XiaRenGame2.h"
+#include "progress/restaurant/wrap/Lv3ShuCaiJuanGame.h"
+#include "progress/restaurant/wrap/Lv3ShuCaiJuanGanMianGame.h"
+#include "progress/restaurant/wrap/Lv3ShuCaiJuanHuoMianGame.h"
+#include "progress/restaurant/wrap/Lv3ShuCaiJuanJuanBingGame.h"
+#include "progress/restaurant/wrap/Lv3ShuCaiJuanLaoBingGame.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
 #include "progress/map/MapLiuChengItem.h"
@@ -96,6 +107,13 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<Lv3PaoSiAnim, Lv3LiaoLiJiAnim, Lv3CanDouAnim, Lv3SaXiaRenAnim, Lv3FanChaoAnim>();
     // progress/restaurant/cuts/
     engine::RegisterComponentTypes<Lv3QieShuCaiAnim, Lv3QieJiXiongRouAnim, Lv3QieFanQieAnim, Lv3QieMianBaoAnim, Lv3QieShuCaiJuanAnim>();
+    // progress/restaurant/cereal/
+    engine::RegisterComponentTypes<Lv3ShuiGuoMaiPianGame, Lv3ShuiGuoGame, Lv3ShuiGuoHunHeGame>();
+    // progress/restaurant/wrap/
+    engine::RegisterComponentTypes<Lv3ShuCaiJuanGame, Lv3ShuCaiJuanHuoMianGame, Lv3ShuCaiJuanGanMianGame,
+                                   Lv3ShuCaiJuanLaoBingGame, Lv3ShuCaiJuanJuanBingGame>();
+    // progress/restaurant/shrimp/
+    engine::RegisterComponentTypes<Lv3XiaRenGame, Lv3XiaRenGame1, Lv3XiaRenGame2>();
     // progress/look/, progress/pouring/, progress/maps/
     engine::RegisterComponentTypes<NvDisplay, Lv5_3JiaJiuGame, Lv5_3JiaJiuGame2, MapManager, MapSceneTemplate,
                                    PathMovementItem>();

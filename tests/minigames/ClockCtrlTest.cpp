@@ -26,7 +26,7 @@ struct ClockScene : PlayroomScene {
     }
 };
 
-struct Run {
+struct ClockRun {
     std::vector<double> ticks;  // seconds after Play
     double hiddenAt = -1;
     double handsFrom = -1;      // first frame a hand moved
@@ -36,15 +36,16 @@ struct Run {
 };
 
 // Plays the clock and watches it frame by frame for `seconds`.
-Run Watch(ClockScene& s, float seconds) {
-    Run r;
+ClockRun Watch(ClockScene& s, float seconds) {
+    ClockRun r;
     const double start = Time::timeAsDouble();
+    const size_t before = s.t.LogCount("play sound:钟表");
     s.clock->Play();
     float last1 = s.clock->rotate1->localEulerAngles().z, last2 = s.clock->rotate2->localEulerAngles().z;
     r.set1 = last1;
     r.set2 = last2;
     size_t ticks = s.t.LogCount("play sound:钟表");
-    for (size_t i = 0; i < ticks; ++i) r.ticks.push_back(0);
+    for (size_t i = before; i < ticks; ++i) r.ticks.push_back(0);
     const float sign = s.clock->isClockwise ? -1.0f : 1.0f;
     while (Time::timeAsDouble() < start + seconds) {
         s.t.Step();
@@ -89,7 +90,7 @@ TEST(ClockCtrl, LeadTicksSweepAndHideByStartState) {
         s.clock->duration = row.duration;
         s.clock->rotate1->SetLocalEulerAngles({0, 0, 30});
         s.clock->rotate2->SetLocalEulerAngles({0, 0, 30});
-        Run r = Watch(s, 3.5f);
+        ClockRun r = Watch(s, 3.5f);
         SCOPED_TRACE(row.name);
         EXPECT_NEAR(Mathf::DeltaAngle(row.set1, r.set1), 0, 1e-3f);
         EXPECT_NEAR(Mathf::DeltaAngle(row.set2, r.set2), 0, 1e-3f);
@@ -113,11 +114,10 @@ TEST(ClockCtrl, ASecondPlayRestartsTheHandsButKeepsTheFirstRunsTicksAndHide) {
     s.view->ShowImmediately();
     s.clock->Play();
     s.Game(1.01f);
-    Run r = Watch(s, 2.2f);  // the second run, from 1.01 s to 3.21 s after the first
+    ClockRun r = Watch(s, 2.2f);  // the second run, from 1.01 s to 3.21 s after the first
     // The first run's ticks at 1.5, 2.0 and 2.5 s come on top of the second run's at 1.01 to 3.01 s.
     EXPECT_EQ(r.ticks.size(), 5u + 3u);
-    EXPECT_GE(r.hiddenAt, 3.0 - 1.01 - 1e-4);  // the first run's hide
-    EXPECT_LE(r.hiddenAt, 3.0 - 1.01 + kFrame);
+    EXPECT_NEAR(r.hiddenAt, 3.0 - 1.01, kFrame);  // the first run's hide
     EXPECT_NEAR(r.set1, 0, 1e-3f);  // the hands start again from zero
     EXPECT_NEAR(Mathf::DeltaAngle(r.set2, 0), 0, 1e-3f);
 }

@@ -25,6 +25,7 @@ TEST(SmokeOcclude, ShowsByAlphaAloneAndNeverTakesThePointer) {
     s.t.Step(0.004f);
     EXPECT_EQ(SmokeOcclude::Instance(), smoke);
     EXPECT_FLOAT_EQ(PlayroomScene::Alpha(smoke->transform()), 0);
+    const Vector3 home = smoke->transform()->position();
 
     struct Row {
         const char* name;
@@ -33,11 +34,11 @@ TEST(SmokeOcclude, ShowsByAlphaAloneAndNeverTakesThePointer) {
         Vector3 position;
     };
     const Row rows[] = {
-        {"unchanged scale", [&] { smoke->ShowTest(); }, 1, 1, {0, 0, 0}},
-        {"hidden", [&] { smoke->Hide(); }, 0, 1, {0, 0, 0}},
-        {"scaled", [&] { smoke->Show(2); }, 1, 2, {0, 0, 0}},
-        {"zero scale kept", [&] { smoke->Show(0); }, 1, 2, {0, 0, 0}},
-        {"moved", [&] { smoke->Show({1, 0.5f, 0}, 1.5f); }, 1, 1.5f, {1, 0.5f, 0}},
+        {"unchanged scale", [&] { smoke->ShowTest(); }, 1, 1, home},
+        {"hidden", [&] { smoke->Hide(); }, 0, 1, home},
+        {"scaled", [&] { smoke->Show(2); }, 1, 2, home},
+        {"zero scale kept", [&] { smoke->Show(0); }, 1, 2, home},
+        {"moved", [&] { smoke->Show({1, 0.5f, home.z}, 1.5f); }, 1, 1.5f, {1, 0.5f, home.z}},
     };
     int expectedClicks = 0;
     for (const Row& row : rows) {
