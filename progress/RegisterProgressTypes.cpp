@@ -36,6 +36,13 @@
 #include "progress/restaurant/cereal/Lv3ShuiGuoGame.h"
 #include "progress/restaurant/cereal/Lv3ShuiGuoHunHeGame.h"
 #include "progress/restaurant/cereal/Lv3ShuiGuoMaiPianGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuDouZiGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuJianGuoGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuLiaoLiJiGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuQieGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuShuCaiGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuZhuGame.h"
 #include "progress/restaurant/shrimp/Lv3XiaRenGame.h"
 #include "progress/restaurant/shrimp/Lv3XiaRenGame1.h"
 #include "progress/restaurant/shrimp/Lv3XiaRenGame2.h"
@@ -112,6 +119,9 @@ void RegisterTypes() {
     // progress/restaurant/wrap/
     engine::RegisterComponentTypes<Lv3ShuCaiJuanGame, Lv3ShuCaiJuanHuoMianGame, Lv3ShuCaiJuanGanMianGame,
                                    Lv3ShuCaiJuanLaoBingGame, Lv3ShuCaiJuanJuanBingGame>();
+    // progress/restaurant/salmon/
+    engine::RegisterComponentTypes<Lv3SanWenYuGame, Lv3SanWenYuQieGame, Lv3SanWenYuDouZiGame, Lv3SanWenYuShuCaiGame,
+                                   Lv3SanWenYuZhuGame, Lv3SanWenYuLiaoLiJiGame, Lv3SanWenYuJianGuoGame>();
     // progress/restaurant/shrimp/
     engine::RegisterComponentTypes<Lv3XiaRenGame, Lv3XiaRenGame1, Lv3XiaRenGame2>();
     // progress/look/, progress/pouring/, progress/maps/
