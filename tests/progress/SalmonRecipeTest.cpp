@@ -3,6 +3,7 @@
 // the frying beats and its fire sound.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -409,6 +410,57 @@ TEST(SalmonFrying, ThreeBeatsOfTwoSecondsUnderTheFireSound) {
     s.t.Step();
     EXPECT_FALSE(AudioMiddleware::Get().IsSoundPlaying("点火燃烧Loop"));
     EXPECT_NEAR(PlayroomScene::Alpha(fry->yuAfter.Get()), 1, 1e-3f);
+}
+
+TEST(SalmonSteps, AMissingCoverChainOrFlownItemGivesOneLineAndNoCrash) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayroomScene&)> run;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"cover",
+         [](PlayroomScene& s) {
+             Lv3SanWenYuQieGame* cut = nullptr;
+             s.t.Build([&] { cut = s.Node("QieGame", {0, 0})->AddComponent<Lv3SanWenYuQieGame>(); });
+             s.t.Step(0.004f);
+             cut->AnimStart();
+             s.Game(1.2f);
+         },
+         "Lv3SanWenYuQieGame: no smoke cover"},
+        {"bean chain",
+         [](PlayroomScene& s) {
+             Lv3SanWenYuDouZiGame* beans = nullptr;
+             s.t.Build([&] {
+                 GameObject* g = s.Node("DouZi", {0, 0});
+                 beans = g->AddComponent<Lv3SanWenYuDouZiGame>();
+                 beans->canDouAnim = s.Pic("BeanBoard", {0, 0}, g->transform())->AddComponent<Lv3CanDouAnim>();
+             });
+             s.t.Step(0.004f);
+             beans->Play();
+             s.Game(1.0f);
+         },
+         "Lv3SanWenYuDouZiGame: no board of beans or no chain"},
+        {"flown fish",
+         [](PlayroomScene& s) {
+             Lv3SanWenYuJianGuoGame* fry = nullptr;
+             s.t.Build([&] {
+                 GameObject* g = s.Node("JianGuo", {0, 0});
+                 fry = g->AddComponent<Lv3SanWenYuJianGuoGame>();
+                 fry->you = s.Node("Oil", {0, 0}, g->transform())->AddComponent<ItemFlyInOut>();
+             });
+             s.t.Step(0.004f);
+             fry->Play();
+             fry->you->finEvent.Invoke();
+             s.Game(2.2f);
+         },
+         "Lv3SanWenYuJianGuoGame: no fish to fly in"},
+    };
+    for (const Case& c : cases) {
+        PlayroomScene s;
+        c.run(s);
+        EXPECT_EQ(s.t.LogCount(c.line, LogLevel::Error), 1u) << c.name;
+    }
 }
 
 }  // namespace

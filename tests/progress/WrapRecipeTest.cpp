@@ -268,4 +268,24 @@ TEST(WrapRecipe, ThePinsHintShowsExactlyWhileThePinIsNotHeld) {
     EXPECT_FALSE(hint->gameObject()->activeSelf());
 }
 
+TEST(WrapRecipe, RollingWithNoBarAtAllLogsAndStillEndsWithThePin) {
+    PlayroomScene s;
+    Lv3ShuCaiJuanGanMianGame* rolling = nullptr;
+    s.t.Build([&] {
+        GameObject* g = s.Node("GanMian", {0, 0});
+        rolling = g->AddComponent<Lv3ShuCaiJuanGanMianGame>();
+        GameObject* pin = s.Pic("Pin", {0, 0}, g->transform());
+        pin->AddComponent<ItemActionTrigger>();
+        rolling->dragItem = pin->AddComponent<DragItem>();
+    });
+    s.t.Step(0.004f);
+    int finished = 0;
+    rolling->finEvent.AddListener(Action<>([&] { ++finished; }));
+    rolling->Play();
+    EXPECT_EQ(s.t.LogCount("Lv3ShuCaiJuanGanMianGame: no progress bar", LogLevel::Error), 1u);
+    rolling->dragItem->PlayNext();
+    s.Game(1.05f);
+    EXPECT_EQ(finished, 1);
+}
+
 }  // namespace
