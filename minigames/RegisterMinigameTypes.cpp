@@ -3,6 +3,7 @@
 #include "engine/core/Type.h"
 #include "minigames/JianDaoCtrl.h"
 #include "minigames/card/ChengJiDanCtrl.h"
+#include "minigames/clock/ClockCtrl.h"
 #include "minigames/countdown/ComicShow.h"
 #include "minigames/countdown/CountDown.h"
 #include "minigames/countdown/CountDown2.h"
@@ -87,15 +88,15 @@ void RegisterTypes() {
     // Kitchen props.
     engine::RegisterComponentTypes<FlourSieveGame, GanMianCtrl, GanMianAnim, BeatEggsAnim, ShaLaJiangAnim,
                                    JiaoBanCtrl, BlenderAnim, JiaoBanJiAnimWithDragItem, KnifeAnim, LinYuShuiZhuAnim,
-                                   ClockCtrl2>();
+                                   ClockCtrl2, ClockCtrl>();
+    // Cooking props: sprinkling, cut lines, stirring, the oven, grating in passes.
+    engine::RegisterComponentTypes<SaGuoLiAnim, SanWenYuXuXianCtrl, SanWenYuXuXianItemAnim, MixGame, MixStarItem,
+                                   MixTurnBottomAnim, KaoXiangCtrl, RubbingGame>();
     // minigames/mabu/
     engine::RegisterComponentTypes<MaBuGame, MaBuCaAnim2, MaBuCaAnim>();
     // Pets and moving props.
     engine::RegisterComponentTypes<PetTotalCtrl, PetShowerCtrl, HuanYiJianPetAnim, SaoBaAnim, ChongMove,
                                    UIBGLoopMoveBack, MySpriteTail, MyLine, LoopDisplayItem, PaoPaoItem>();
-    // Cooking props: sprinkling, cut lines, stirring, the oven, grating in passes.
-    engine::RegisterComponentTypes<SaGuoLiAnim, SanWenYuXuXianCtrl, SanWenYuXuXianItemAnim, MixGame, MixStarItem,
-                                   MixTurnBottomAnim, KaoXiangCtrl, RubbingGame>();
 }
 
 }  // namespace minigames

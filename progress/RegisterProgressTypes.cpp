@@ -32,6 +32,25 @@
 #include "progress/restaurant/Lv3GameManager.h"
 #include "progress/restaurant/Lv3RecipeGame.h"
 #include "progress/restaurant/Lv3RecipeStep.h"
+#include "progress/restaurant/SmokeOcclude.h"
+#include "progress/restaurant/cereal/Lv3ShuiGuoGame.h"
+#include "progress/restaurant/cereal/Lv3ShuiGuoHunHeGame.h"
+#include "progress/restaurant/cereal/Lv3ShuiGuoMaiPianGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuDouZiGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuJianGuoGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuLiaoLiJiGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuQieGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuShuCaiGame.h"
+#include "progress/restaurant/salmon/Lv3SanWenYuZhuGame.h"
+#include "progress/restaurant/shrimp/Lv3XiaRenGame.h"
+#include "progress/restaurant/shrimp/Lv3XiaRenGame1.h"
+#include "progress/restaurant/shrimp/Lv3XiaRenGame2.h"
+#include "progress/restaurant/wrap/Lv3ShuCaiJuanGame.h"
+#include "progress/restaurant/wrap/Lv3ShuCaiJuanGanMianGame.h"
+#include "progress/restaurant/wrap/Lv3ShuCaiJuanHuoMianGame.h"
+#include "progress/restaurant/wrap/Lv3ShuCaiJuanJuanBingGame.h"
+#include "progress/restaurant/wrap/Lv3ShuCaiJuanLaoBingGame.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/map/MapLiuChengDisplay.h"
 #include "progress/map/MapLiuChengItem.h"
@@ -106,10 +125,7 @@ void RegisterTypes() {
     // progress/fruit/
     engine::RegisterComponentTypes<Lv2QieShuiGuoCtrl, Lv2QieShuiGuoItemCtrl, Lv2QiaoKeLiFangRuAnim>();
     // progress/restaurant/
-    engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep>();
-    // progress/look/, progress/pouring/, progress/maps/
-    engine::RegisterComponentTypes<NvDisplay, Lv5_3JiaJiuGame, Lv5_3JiaJiuGame2, MapManager, MapSceneTemplate,
-                                   PathMovementItem>();
+    engine::RegisterComponentTypes<Lv3GameManager, Lv3ChiShiWuAnim, Lv3RecipeGame, Lv3RecipeStep, SmokeOcclude>();
     // progress/restaurant/pasta/
     engine::RegisterComponentTypes<Lv3FanQieYiMianGame, Lv3FanQieJiangGame, Lv3ZhuYiMianGame, Lv3ChaoFanQieGame>();
     // progress/restaurant/chicken/
@@ -120,6 +136,19 @@ void RegisterTypes() {
     engine::RegisterComponentTypes<Lv3PaoSiAnim, Lv3LiaoLiJiAnim, Lv3CanDouAnim, Lv3SaXiaRenAnim, Lv3FanChaoAnim>();
     // progress/restaurant/cuts/
     engine::RegisterComponentTypes<Lv3QieShuCaiAnim, Lv3QieJiXiongRouAnim, Lv3QieFanQieAnim, Lv3QieMianBaoAnim, Lv3QieShuCaiJuanAnim>();
+    // progress/restaurant/cereal/
+    engine::RegisterComponentTypes<Lv3ShuiGuoMaiPianGame, Lv3ShuiGuoGame, Lv3ShuiGuoHunHeGame>();
+    // progress/restaurant/wrap/
+    engine::RegisterComponentTypes<Lv3ShuCaiJuanGame, Lv3ShuCaiJuanHuoMianGame, Lv3ShuCaiJuanGanMianGame,
+                                   Lv3ShuCaiJuanLaoBingGame, Lv3ShuCaiJuanJuanBingGame>();
+    // progress/restaurant/salmon/
+    engine::RegisterComponentTypes<Lv3SanWenYuGame, Lv3SanWenYuQieGame, Lv3SanWenYuDouZiGame, Lv3SanWenYuShuCaiGame,
+                                   Lv3SanWenYuZhuGame, Lv3SanWenYuLiaoLiJiGame, Lv3SanWenYuJianGuoGame>();
+    // progress/restaurant/shrimp/
+    engine::RegisterComponentTypes<Lv3XiaRenGame, Lv3XiaRenGame1, Lv3XiaRenGame2>();
+    // progress/look/, progress/pouring/, progress/maps/
+    engine::RegisterComponentTypes<NvDisplay, Lv5_3JiaJiuGame, Lv5_3JiaJiuGame2, MapManager, MapSceneTemplate,
+                                   PathMovementItem>();
 }
 
 }  // namespace progress

@@ -71,4 +71,5 @@ void Lv3RecipeGame::Finish() {
     finished_ = true;
     Lv3GameManager::Instance()->Finish();
     finEvent.Invoke();
+    Finished();
 }

@@ -38,6 +38,8 @@ protected:
     virtual engine::Event<>* StepFinEvent(int k);
     // Starts step k: its Lv3RecipeStep's Play, else "Play" by name to its object.
     virtual void PlayStep(int k);
+    // Runs once after Finish has raised finEvent.
+    virtual void Finished() {}
 
 private:
     void ShowOnly(int k);
