@@ -27,6 +27,11 @@
 #include "minigames/mabu/MaBuGame.h"
 #include "progress/places/VictoryView.h"
 #include "supermarket/GoldCoinDisplay.h"
+#include "supermarket/cleaning/PaoPaoDisplayAnim.h"
+#include "supermarket/cleaning/PaoPaoDisplayGameCtrl.h"
+#include "supermarket/goods/LaJiTongAnim.h"
+#include "supermarket/goods/OldGoodsItem.h"
+#include "supermarket/goods/OldGoodsMoveOutGame.h"
 #include "supermarket/GoldCoinDisplay2.h"
 #include "supermarket/hall/CustomerDisplayCtrl.h"
 #include "supermarket/hall/GoodsLockDisplayCtrl.h"
@@ -625,6 +630,65 @@ void StationCounter(engine::Transform* canvas, GouWuManager* manager, const std:
     manager->counterGame = counterGame;
 }
 
+// A dirty shelf wiped with a sponge: five spots in a row, each foaming when the sponge passes; the
+// game is started by the station's "Play" and its end finishes the visit. Hidden until cleaning.
+engine::GameObject* BubbleCleaning(engine::Transform* canvas, GouWuManager* manager) {
+    engine::GameObject* root = engine::GameObject::CreateUI("QingJie", canvas);
+    FillParent(root);
+    auto* game = root->AddComponent<PaoPaoDisplayGameCtrl>();
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* spot = Picture("Spot" + std::to_string(i + 1), root->transform(),
+                                           {-400.0f + 200.0f * static_cast<float>(i), 100}, {150, 150}, {140, 110, 80, 220});
+        NoPress(spot);
+        engine::GameObject* bubbles = Picture("PaoPao", spot->transform(), {0, 0}, {170, 170}, {200, 230, 255, 240});
+        NoPress(bubbles);
+        Label("PaoPaoText", bubbles->transform(), {0, 0}, {170, 170}, "bubbles", 30);
+        View(bubbles);
+        spot->AddComponent<PaoPaoDisplayAnim>();
+    }
+    engine::GameObject* sponge = Picture("Sponge", root->transform(), {-700, -300}, {140, 100}, {250, 220, 80, 255});
+    Label("SpongeText", sponge->transform(), {0, 0}, {140, 100}, "Sponge", 30);
+    sponge->AddComponent<engine::CanvasGroup>();
+    sponge->AddComponent<ItemActionTrigger>()->isShowGuide = false;
+    game->dragItem = sponge->AddComponent<DragItem>();
+    game->finEvent.AddPersistentCall(manager, "Finish");
+    root->SetActive(false);
+    return root;
+}
+
+// The freezer's old goods: six goods dragged into the bin, which counts to six and ends the game; its
+// end finishes the visit. Hidden until cleaning.
+engine::GameObject* OldGoodsCleaning(engine::Transform* canvas, GouWuManager* manager, const std::string& key) {
+    engine::GameObject* root = engine::GameObject::CreateUI("QingJie", canvas);
+    FillParent(root);
+    auto* game = root->AddComponent<OldGoodsMoveOutGame>();
+    const std::vector<std::string> names = ShelfGoods(key);
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject* good = Picture(names[static_cast<size_t>(i)], root->transform(),
+                                           {-500.0f + 200.0f * static_cast<float>(i), 150}, {150, 150}, {170, 160, 120, 255});
+        engine::GameObject* picture = Picture("Picture", good->transform(), {0, 0}, {130, 130}, {200, 190, 150, 255});
+        NoPress(picture);
+        Label("Name", good->transform(), {0, 0}, {150, 150}, "old " + names[static_cast<size_t>(i)], 28);
+        good->AddComponent<engine::CanvasGroup>();
+        good->AddComponent<ItemActionTrigger>()->isShowGuide = false;
+        game->dragItems.emplace_back(good->AddComponent<DragItem>());
+        good->AddComponent<OldGoodsItem>();
+    }
+    engine::GameObject* binObject = Picture("LaJiTong", root->transform(), {0, -280}, {260, 240}, {120, 130, 120, 255});
+    NoPress(binObject);
+    Label("LaJiTongText", binObject->transform(), {0, -90}, {260, 50}, "Bin", 36);
+    auto* bin = binObject->AddComponent<LaJiTongAnim>();
+    bin->scoreMax = 6;
+    bin->slot = binObject->transform();
+    bin->startPos = Marker("StartPos", binObject->transform(), {0, 140});
+    bin->endPos = Marker("EndPos", binObject->transform(), {0, 0});
+    game->moveTarget = binObject->transform();
+    game->laJiTongView = View(binObject);
+    game->finEvent.AddPersistentCall(manager, "Finish");
+    root->SetActive(false);
+    return root;
+}
+
 void BuildStation(const std::string& key) {
     const ShelfLook& look = LookOf(key);
     engine::Transform* canvas = Backdrop("StationCanvas", {250, 248, 240, 255});
@@ -636,14 +700,22 @@ void BuildStation(const std::string& key) {
     if (stations::Find(key)->level) StationShelf(canvas, manager, key);
     else StationCounter(canvas, manager, key);
 
-    // The placeholder cleaning game: a stain and the "Clean" button.
-    engine::GameObject* clean = engine::GameObject::CreateUI("QingJie", canvas);
-    FillParent(clean);
-    NoPress(Picture("Stain", clean->transform(), {300, 100}, {260, 160}, {140, 110, 80, 200}));
-    auto* placeholder = clean->AddComponent<StationCleanPlaceholder>();
-    placeholder->cleanBtn = ButtonPicture("Clean", clean->transform(), {300, -150}, {260, 100}, {170, 220, 170, 255}, "Clean");
+    engine::GameObject* clean = nullptr;
+    if (key == "BingGui") clean = OldGoodsCleaning(canvas, manager, key);
+    else if (key == "shouYinTai" || key == "yinLiao" || key == "ShuCai" || key == "chengZhongTai" || key == "TiaoLiao")
+        clean = BubbleCleaning(canvas, manager);
+    else {
+        // The placeholder cleaning game: a stain and the "Clean" button.
+        clean = engine::GameObject::CreateUI("QingJie", canvas);
+        FillParent(clean);
+        NoPress(Picture("Stain", clean->transform(), {300, 100}, {260, 160}, {140, 110, 80, 200}));
+        auto* placeholder = clean->AddComponent<StationCleanPlaceholder>();
+        placeholder->cleanBtn =
+            ButtonPicture("Clean", clean->transform(), {300, -150}, {260, 100}, {170, 220, 170, 255}, "Clean");
+    }
     manager->qingJieGO = clean;
     Counters(canvas);
+    Bar(canvas);
     LevelCompleteView(canvas);
     Hints(canvas);
     engine::GameObject::Create("SupermarketSampleLog")->AddComponent<SupermarketSampleLog>();

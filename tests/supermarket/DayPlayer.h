@@ -2,6 +2,9 @@
 // their click, goods dragged with the pointer (a screen pixel is a world point x 100 + (960, 540)).
 #pragma once
 
+#include "interaction/drag/DragItem.h"
+#include "supermarket/goods/OldGoodsMoveOutGame.h"
+
 #include <algorithm>
 #include <string>
 
@@ -64,10 +67,35 @@ struct DayPlayer : SupermarketFixture {
         if (key == "gouWuLan") return TidyBaskets();
         if (!Arrive(dirty->scene)) return false;
         t.Advance(3.0f);
-        if (!Press("Clean")) return false;
+        if (Active("Sponge")) WipeSpots();
+        else if (Active("LaJiTong")) ThrowOldGoods();
+        else if (!Press("Clean")) return false;
         t.Advance(2.0f);
         if (!Press("VictoryNext")) return false;
         return Arrive("超市");
+    }
+
+    // One stroke of the sponge over the five spots of a bubble game.
+    void WipeSpots() {
+        engine::Vector2 at = Pixel(Find("Sponge")->transform());
+        t.PointerDown(at);
+        for (int spot = 1; spot <= 5; ++spot) {
+            const engine::Vector2 to = Pixel(Find("Spot" + std::to_string(spot))->transform());
+            for (int i = 1; i <= 6; ++i) {
+                t.PointerMove(engine::Vector2::Lerp(at, to, static_cast<float>(i) / 6));
+                t.StepFrames(1);
+            }
+            at = to;
+            t.StepFrames(2);
+        }
+        t.PointerUp();
+    }
+
+    // The freezer's six old goods into the bin, one after the other.
+    void ThrowOldGoods() {
+        auto* game = Find<OldGoodsMoveOutGame>("QingJie");
+        for (const engine::Ref<DragItem>& good : game->dragItems) DragTo(good->transform(), Find("LaJiTong")->transform());
+        t.Advance(3.0f);
     }
 
     bool WipeTools() {
