@@ -638,7 +638,7 @@ engine::GameObject* BubbleCleaning(engine::Transform* canvas, GouWuManager* mana
     auto* game = root->AddComponent<PaoPaoDisplayGameCtrl>();
     for (int i = 0; i < 5; ++i) {
         engine::GameObject* spot = Picture("Spot" + std::to_string(i + 1), root->transform(),
-                                           {-400.0f + 200.0f * static_cast<float>(i), 100}, {150, 150}, {140, 110, 80, 220});
+                                           {-100.0f + 200.0f * static_cast<float>(i), 100}, {150, 150}, {140, 110, 80, 220});
         NoPress(spot);
         engine::GameObject* bubbles = Picture("PaoPao", spot->transform(), {0, 0}, {170, 170}, {200, 230, 255, 240});
         NoPress(bubbles);
@@ -646,7 +646,7 @@ engine::GameObject* BubbleCleaning(engine::Transform* canvas, GouWuManager* mana
         View(bubbles);
         spot->AddComponent<PaoPaoDisplayAnim>();
     }
-    engine::GameObject* sponge = Picture("Sponge", root->transform(), {-700, -300}, {140, 100}, {250, 220, 80, 255});
+    engine::GameObject* sponge = Picture("Sponge", root->transform(), {600, -350}, {140, 100}, {250, 220, 80, 255});
     Label("SpongeText", sponge->transform(), {0, 0}, {140, 100}, "Sponge", 30);
     sponge->AddComponent<engine::CanvasGroup>();
     sponge->AddComponent<ItemActionTrigger>()->isShowGuide = false;

@@ -504,12 +504,12 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"LV6", "placedone.txt", 5, {"JiangBeiPlace: done", "play sound:lets go", "Scene loaded: LV5"}},
         // The scripted day ends at about 274 s; the rest of its 900 s is the idle hall of day 2.
         {"超市", "supermarket.txt", 280,
-         {"Scene loaded: 饮料冰箱", "Station cleaned", "Scene loaded: 超市", "Day banner: 1", "Shopping list:",
+         {"Scene loaded: 饮料冰箱", "play sound:成功通关", "Scene loaded: 超市", "Day banner: 1", "Shopping list:",
           "Scene loaded: 称重", "Counter copies: 2", "Scene loaded: 收银台", "Summary: X 3 | - 0 | + 28",
           "Restock kinds:", "Summary: X 3 | - 3 | + 28", "Scene loaded: 超市", "Day banner: 2"}},
         {"超市", "hallplaces.txt", 28,
          {"Scene loaded: 装扮", "Scene loaded: 超市", "Scene loaded: 仓库", "Scene loaded: 超市"}},
-        {"调料", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
+        {"调料", "bubbles.txt", 8, {"play sound:成功通关", "Scene loaded: 超市"}},
         {"糖果架", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
         {"电子产品", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
     };
