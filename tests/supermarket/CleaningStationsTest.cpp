@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "interaction/drag/DragItem.h"
@@ -14,6 +16,11 @@
 #include "supermarket/cleaning/GhostPetTrigger.h"
 #include "supermarket/cleaning/PaoPaoDisplayAnim.h"
 #include "supermarket/cleaning/PaoPaoDisplayGameCtrl.h"
+#include "supermarket/cleaning/RiYongPinQingJieGameManager.h"
+#include "supermarket/cleaning/ShuiGuoQingJieGameManager.h"
+#include "supermarket/room/HuanZhuangGameManager.h"
+#include "supermarket/stations/GouWuManager.h"
+#include "foundation/saveload/DisplaySL.h"
 #include "supermarket/goods/LaJiTongAnim.h"
 #include "supermarket/goods/LaJiTongAnim2.h"
 #include "supermarket/goods/NewGoodsDisplayAnim2.h"
@@ -499,6 +506,75 @@ TEST(PaoPaoDisplayGameCtrl, FiveSpotsStepTheBarAndTheFifthEndsItNoSpotEndsAtPlay
             EXPECT_NEAR(slider->value(), 0.2f * static_cast<float>(i + 1), 1e-3);
         }
     }
+}
+
+// ---------------------------------------------------------------- managers
+
+TEST(CleaningManagers, TheFruitSwapStartsTwoSecondsAfterTheFliesAndTheDailySwapFinishesAfterOnePointFive) {
+    Ground g;
+    ShuiGuoQingJieGameManager* fruit = nullptr;
+    RiYongPinQingJieGameManager* daily = nullptr;
+    GouWuManager* station = nullptr;
+    FlyScene flies(g);
+    SwapScene swap(g, {});  // nothing to swap: each swap ends as it starts
+    SwapScene dailySwap(g, {});
+    g.t.Build([&] {
+        station = Node("GouWuManager")->AddComponent<GouWuManager>();
+        GameObject* root = Node("QingJie");
+        fruit = root->AddComponent<ShuiGuoQingJieGameManager>();
+        fruit->cangYingGame = flies.game;
+        fruit->replenishmentGame2 = swap.game;
+        daily = root->AddComponent<RiYongPinQingJieGameManager>();
+        daily->replenishmentGame = dailySwap.game;
+    });
+    g.t.StepFrames(2);
+    const int stationEnded = g.Count(station->finEvent);
+    const int fruitEnded = g.Count(fruit->finEvent);
+    fruit->Play();
+    EXPECT_TRUE(flies.game->isPlaying);
+    flies.game->finEvent.Invoke();  // the fly game's end
+    g.t.Advance(1.95f);
+    EXPECT_EQ(g.Raised(fruitEnded), 0);
+    g.t.Advance(0.1f);
+    EXPECT_EQ(g.t.LogCount("ReplenishmentGame2: no shelf place to swap"), 1u);
+    EXPECT_EQ(g.Raised(fruitEnded), 1);
+    EXPECT_EQ(g.Raised(stationEnded), 1);
+
+    const int dailyEnded = g.Count(daily->finEvent);
+    daily->Play();
+    g.t.Advance(1.45f);
+    EXPECT_EQ(g.Raised(dailyEnded), 0);
+    g.t.Advance(0.1f);
+    EXPECT_EQ(g.Raised(dailyEnded), 1);
+    EXPECT_EQ(g.Raised(stationEnded), 2);
+}
+
+TEST(HuanZhuangGameManager, NextStoresTheShownItemsAndAsksForTheReturnSceneEachTap) {
+    Ground g(true);
+    HuanZhuangGameManager* room = nullptr;
+    g.t.Build([&] {
+        GameObject* root = Node("HuanZhuang");
+        room = root->AddComponent<HuanZhuangGameManager>();
+        room->returnSceneName = "超市";
+        auto* shown = root->AddComponent<DisplaySL>();
+        shown->keyName = "RoomShown";
+        shown->displayItems = {Node("Hat1", root->transform())->transform(), Node("Hat2", root->transform())->transform()};
+        shown->displayItems[0]->gameObject()->SetActive(false);
+        room->displaySL = shown;
+        GameObject* next = Node("Next", root->transform());
+        next->AddComponent<Image>();
+        room->nextBtn = next->AddComponent<Button>();
+    });
+    g.t.StepFrames(2);
+    const int ended = g.Count(room->finEvent);
+    ASSERT_TRUE(SupermarketFixture::Press("Next"));
+    EXPECT_EQ(PlayerPrefs::GetString("RoomShown"), "1|");
+    EXPECT_EQ(g.Raised(ended), 1);
+    PlayerPrefs::SetString("RoomShown", "");
+    ASSERT_TRUE(SupermarketFixture::Press("Next"));  // while the load runs: stored and raised again
+    EXPECT_EQ(PlayerPrefs::GetString("RoomShown"), "1|");
+    EXPECT_EQ(g.Raised(ended), 2);
+    EXPECT_TRUE(g.Arrive("超市"));
 }
 
 }  // namespace
