@@ -27,6 +27,22 @@
 #include "minigames/mabu/MaBuGame.h"
 #include "progress/places/VictoryView.h"
 #include "supermarket/GoldCoinDisplay.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "supermarket/cleaning/GhostChuiZiAnim.h"
+#include "supermarket/cleaning/GhostGame.h"
+#include "supermarket/cleaning/GhostItemCtrl.h"
+#include "supermarket/cleaning/GhostPetTrigger.h"
+#include "supermarket/cleaning/PaoPaoDisplayAnim.h"
+#include "supermarket/cleaning/RiYongPinQingJieGameManager.h"
+#include "supermarket/cleaning/ShuiGuoQingJieGameManager.h"
+#include "supermarket/goods/LaJiTongAnim2.h"
+#include "supermarket/goods/ReplenishmentGame2.h"
+#include "supermarket/goods/ReplenishmentGoodsItem.h"
+#include "supermarket/goods/RequirementDisplayItem2.h"
+#include "supermarket/cleaning/PaoPaoDisplayGameCtrl.h"
+#include "supermarket/goods/LaJiTongAnim.h"
+#include "supermarket/goods/OldGoodsItem.h"
+#include "supermarket/goods/OldGoodsMoveOutGame.h"
 #include "supermarket/GoldCoinDisplay2.h"
 #include "supermarket/hall/CustomerDisplayCtrl.h"
 #include "supermarket/hall/GoodsLockDisplayCtrl.h"
@@ -625,6 +641,193 @@ void StationCounter(engine::Transform* canvas, GouWuManager* manager, const std:
     manager->counterGame = counterGame;
 }
 
+// A card of the goods swap's basket: the picture, the count and the done mark, the draggable goods
+// beside the picture.
+engine::GameObject* BuildSwapCard() {
+    engine::GameObject* card = Picture("SwapCard", nullptr, {0, 0}, {180, 220}, {255, 255, 255, 255});
+    NoPress(card);
+    auto* item = card->AddComponent<RequirementDisplayItem2>();
+    item->imageSlot = Marker("ImageSlot", card->transform(), {0, 40});
+    item->dragSlot = Marker("DragSlot", card->transform(), {0, 40});
+    item->numTxt = Label("Count", card->transform(), {0, -80}, {170, 50}, "", 40);
+    item->mark = NoPress(Picture("Mark", card->transform(), {60, 90}, {44, 44}, {90, 200, 90, 255}))->transform();
+    return card;
+}
+
+// The goods swap of a cleaning station: seven places with an old and a new look, the bin and the
+// basket of cards.
+ReplenishmentGame2* SwapGame(engine::Transform* parent, const std::string& key) {
+    engine::GameObject* root = engine::GameObject::CreateUI("ReplenishmentGame2", parent);
+    FillParent(root);
+    auto* game = root->AddComponent<ReplenishmentGame2>();
+    engine::Transform* shelf = Marker("SwapShelf", root->transform(), {0, 0});
+    const std::vector<std::string> names = ShelfGoods(key);
+    for (int i = 0; i < 7; ++i) {
+        const std::string& name = names[static_cast<size_t>(i)];
+        engine::GameObject* place = Picture(name, shelf, {-300.0f + 160.0f * static_cast<float>(i % 4), i < 4 ? 250.0f : 90.0f},
+                                            {140, 140}, {255, 255, 255, 0});
+        auto* looks = place->AddComponent<ReplenishmentGoodsItem>();
+        engine::GameObject* oldLook = Picture("Old", place->transform(), {0, 0}, {140, 140}, {150, 120, 90, 255});
+        NoPress(oldLook);
+        Label("OldText", oldLook->transform(), {0, 0}, {140, 140}, "old " + name, 26);
+        engine::GameObject* newLook = Picture("New", place->transform(), {0, 0}, {140, 140}, {120, 220, 120, 255});
+        NoPress(newLook);
+        Label("NewText", newLook->transform(), {0, 0}, {140, 140}, name, 30);
+        looks->imageOld = oldLook;
+        looks->imageNew = newLook;
+        looks->ShowNewItem(true);  // the place holds the fresh good; its thrown copy shows the old look
+        place->AddComponent<engine::CanvasGroup>();
+    }
+    game->targetParent = shelf;
+    engine::GameObject* binObject = Picture("LaJiTong", root->transform(), {650, 150}, {240, 220}, {120, 130, 120, 255});
+    NoPress(binObject);
+    Label("LaJiTongText", binObject->transform(), {0, -80}, {240, 50}, "Bin", 36);
+    auto* bin = binObject->AddComponent<LaJiTongAnim2>();
+    bin->slot = binObject->transform();
+    bin->startPos = Marker("StartPos", binObject->transform(), {0, 130});
+    bin->endPos = Marker("EndPos", binObject->transform(), {0, 0});
+    game->laJiTongTarget = binObject->transform();
+    game->laJiTongView = View(binObject);
+    engine::GameObject* basket = Picture("LanZi", root->transform(), {0, -330}, {1100, 260}, {230, 210, 170, 255});
+    NoPress(basket);
+    game->lanZiView = View(basket);
+    engine::GameObject* content = engine::GameObject::CreateUI("LanZiContent", basket->transform());
+    Rect(content)->SetSizeDelta({1060, 230});
+    auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 30;
+    game->content = content->transform();
+    game->itemPrefab = engine::Resources::Load("Supermarket/SwapCard");
+    return game;
+}
+
+// The fruit shelf's fly game: one flight line, the pet beside it, the swatter, two fly templates of
+// two looks each.
+GhostGame* FlyGame(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::CreateUI("GhostGame", parent);
+    FillParent(root);
+    View(root);
+    auto* game = root->AddComponent<GhostGame>();
+    game->startPosArray.emplace_back(Marker("FlyStart", root->transform(), {-900, 150}));
+    game->endPosArray.emplace_back(Marker("FlyEnd", root->transform(), {900, 150}));
+    game->ghostParent = Marker("Flies", root->transform(), {0, 0});
+    FillParent(game->ghostParent->gameObject());
+    engine::Transform* templates = Marker("FlyTemplates", root->transform(), {0, 0});
+    templates->gameObject()->SetActive(false);
+    game->ghostPrefabsTran = templates;
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* fly = engine::GameObject::CreateUI("Fly" + std::to_string(i + 1), templates);
+        FillParent(fly);
+        auto* ctrl = fly->AddComponent<GhostItemCtrl>();
+        engine::GameObject* body = Picture("moveItem", fly->transform(), {0, 0}, {110, 90}, {255, 255, 255, 0});
+        NoPress(body);
+        body->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+        ctrl->moveItem = body->transform();
+        ctrl->display = Marker("Display", body->transform(), {0, 0});
+        engine::Transform* looks = Marker("Before", ctrl->display.Get(), {0, 0});
+        ctrl->before = looks;
+        for (int look = 0; look < 2; ++look) {
+            engine::GameObject* picture = Picture("Look" + std::to_string(look + 1), looks, {0, 0}, {110, 90},
+                                                  look == 0 ? engine::Color32{60, 60, 60, 255} : engine::Color32{40, 90, 60, 255});
+            NoPress(picture);
+            Label("FlyText", picture->transform(), {0, 0}, {110, 90}, "fly", 30);
+        }
+        engine::GameObject* hit = engine::GameObject::CreateUI("Hit", body->transform());
+        hit->AddComponent<GhostChuiZiAnim>()->slot = Marker("Slot", hit->transform(), {0, 0});
+    }
+    engine::GameObject* pet = Picture("Pet", root->transform(), {0, -80}, {160, 120}, {240, 180, 120, 255});
+    NoPress(pet);
+    Label("PetText", pet->transform(), {0, 0}, {160, 120}, "Pet", 36);
+    pet->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+    pet->AddComponent<GhostPetTrigger>();
+    engine::GameObject* swatter = Picture("Swatter", root->transform(), {600, -350}, {120, 160}, {200, 80, 80, 255});
+    Label("SwatterText", swatter->transform(), {0, 0}, {120, 160}, "Swatter", 28);
+    swatter->AddComponent<engine::CanvasGroup>();
+    swatter->AddComponent<ItemActionTrigger>()->isShowGuide = false;
+    auto* drag = swatter->AddComponent<DragItem>();
+    drag->playForever = true;
+    View(swatter);
+    game->dragItem = drag;
+    game->markEffectEndPos = Marker("StarEnd", root->transform(), {0, 400});
+    return game;
+}
+
+engine::GameObject* FruitCleaning(engine::Transform* canvas, const std::string& key) {
+    engine::GameObject* root = engine::GameObject::CreateUI("QingJie", canvas);
+    FillParent(root);
+    auto* manager = root->AddComponent<ShuiGuoQingJieGameManager>();
+    manager->cangYingGame = FlyGame(root->transform());
+    manager->replenishmentGame2 = SwapGame(root->transform(), key);
+    root->SetActive(false);
+    return root;
+}
+
+engine::GameObject* DailyCleaning(engine::Transform* canvas, const std::string& key) {
+    engine::GameObject* root = engine::GameObject::CreateUI("QingJie", canvas);
+    FillParent(root);
+    root->AddComponent<RiYongPinQingJieGameManager>()->replenishmentGame = SwapGame(root->transform(), key);
+    root->SetActive(false);
+    return root;
+}
+
+// A dirty shelf wiped with a sponge: five spots in a row, each foaming when the sponge passes; the
+// game is started by the station's "Play" and its end finishes the visit. Hidden until cleaning.
+engine::GameObject* BubbleCleaning(engine::Transform* canvas, GouWuManager* manager) {
+    engine::GameObject* root = engine::GameObject::CreateUI("QingJie", canvas);
+    FillParent(root);
+    auto* game = root->AddComponent<PaoPaoDisplayGameCtrl>();
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* spot = Picture("Spot" + std::to_string(i + 1), root->transform(),
+                                           {-100.0f + 200.0f * static_cast<float>(i), 100}, {150, 150}, {140, 110, 80, 220});
+        NoPress(spot);
+        engine::GameObject* bubbles = Picture("PaoPao", spot->transform(), {0, 0}, {170, 170}, {200, 230, 255, 240});
+        NoPress(bubbles);
+        Label("PaoPaoText", bubbles->transform(), {0, 0}, {170, 170}, "bubbles", 30);
+        View(bubbles);
+        spot->AddComponent<PaoPaoDisplayAnim>();
+    }
+    engine::GameObject* sponge = Picture("Sponge", root->transform(), {600, -350}, {140, 100}, {250, 220, 80, 255});
+    Label("SpongeText", sponge->transform(), {0, 0}, {140, 100}, "Sponge", 30);
+    sponge->AddComponent<engine::CanvasGroup>();
+    sponge->AddComponent<ItemActionTrigger>()->isShowGuide = false;
+    game->dragItem = sponge->AddComponent<DragItem>();
+    game->finEvent.AddPersistentCall(manager, "Finish");
+    root->SetActive(false);
+    return root;
+}
+
+// The freezer's old goods: six goods dragged into the bin, which counts to six and ends the game; its
+// end finishes the visit. Hidden until cleaning.
+engine::GameObject* OldGoodsCleaning(engine::Transform* canvas, GouWuManager* manager, const std::string& key) {
+    engine::GameObject* root = engine::GameObject::CreateUI("QingJie", canvas);
+    FillParent(root);
+    auto* game = root->AddComponent<OldGoodsMoveOutGame>();
+    const std::vector<std::string> names = ShelfGoods(key);
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject* good = Picture(names[static_cast<size_t>(i)], root->transform(),
+                                           {-500.0f + 200.0f * static_cast<float>(i), 150}, {150, 150}, {170, 160, 120, 255});
+        engine::GameObject* picture = Picture("Picture", good->transform(), {0, 0}, {130, 130}, {200, 190, 150, 255});
+        NoPress(picture);
+        Label("Name", good->transform(), {0, 0}, {150, 150}, "old " + names[static_cast<size_t>(i)], 28);
+        good->AddComponent<engine::CanvasGroup>();
+        good->AddComponent<ItemActionTrigger>()->isShowGuide = false;
+        game->dragItems.emplace_back(good->AddComponent<DragItem>());
+        good->AddComponent<OldGoodsItem>();
+    }
+    engine::GameObject* binObject = Picture("LaJiTong", root->transform(), {0, -280}, {260, 240}, {120, 130, 120, 255});
+    NoPress(binObject);
+    Label("LaJiTongText", binObject->transform(), {0, -90}, {260, 50}, "Bin", 36);
+    auto* bin = binObject->AddComponent<LaJiTongAnim>();
+    bin->scoreMax = 6;
+    bin->slot = binObject->transform();
+    bin->startPos = Marker("StartPos", binObject->transform(), {0, 140});
+    bin->endPos = Marker("EndPos", binObject->transform(), {0, 0});
+    game->moveTarget = binObject->transform();
+    game->laJiTongView = View(binObject);
+    game->finEvent.AddPersistentCall(manager, "Finish");
+    root->SetActive(false);
+    return root;
+}
+
 void BuildStation(const std::string& key) {
     const ShelfLook& look = LookOf(key);
     engine::Transform* canvas = Backdrop("StationCanvas", {250, 248, 240, 255});
@@ -636,14 +839,24 @@ void BuildStation(const std::string& key) {
     if (stations::Find(key)->level) StationShelf(canvas, manager, key);
     else StationCounter(canvas, manager, key);
 
-    // The placeholder cleaning game: a stain and the "Clean" button.
-    engine::GameObject* clean = engine::GameObject::CreateUI("QingJie", canvas);
-    FillParent(clean);
-    NoPress(Picture("Stain", clean->transform(), {300, 100}, {260, 160}, {140, 110, 80, 200}));
-    auto* placeholder = clean->AddComponent<StationCleanPlaceholder>();
-    placeholder->cleanBtn = ButtonPicture("Clean", clean->transform(), {300, -150}, {260, 100}, {170, 220, 170, 255}, "Clean");
+    engine::GameObject* clean = nullptr;
+    if (key == "BingGui") clean = OldGoodsCleaning(canvas, manager, key);
+    else if (key == "ShuiGuo") clean = FruitCleaning(canvas, key);
+    else if (key == "RiYongPin") clean = DailyCleaning(canvas, key);
+    else if (key == "shouYinTai" || key == "yinLiao" || key == "ShuCai" || key == "chengZhongTai" || key == "TiaoLiao")
+        clean = BubbleCleaning(canvas, manager);
+    else {
+        // The placeholder cleaning game: a stain and the "Clean" button.
+        clean = engine::GameObject::CreateUI("QingJie", canvas);
+        FillParent(clean);
+        NoPress(Picture("Stain", clean->transform(), {300, 100}, {260, 160}, {140, 110, 80, 200}));
+        auto* placeholder = clean->AddComponent<StationCleanPlaceholder>();
+        placeholder->cleanBtn =
+            ButtonPicture("Clean", clean->transform(), {300, -150}, {260, 100}, {170, 220, 170, 255}, "Clean");
+    }
     manager->qingJieGO = clean;
     Counters(canvas);
+    Bar(canvas);
     LevelCompleteView(canvas);
     Hints(canvas);
     engine::GameObject::Create("SupermarketSampleLog")->AddComponent<SupermarketSampleLog>();
@@ -694,7 +907,8 @@ void RegisterSupermarketScenes() {
     e.RegisterResource("Supermarket/RestockCard", BuildRestockCard);
     e.RegisterResource("Supermarket/RestockPage", BuildRestockPage);
     e.RegisterResource("Supermarket/PageDot", BuildPageDot);
-    RegisterSoundGroups({"金币", "错误音", "扔进垃圾箱", "click_btn", "小成功", "shua", "成功通关"});
+    e.RegisterResource("Supermarket/SwapCard", BuildSwapCard);
+    RegisterSoundGroups({"金币", "错误音", "扔进垃圾箱", "click_btn", "小成功", "shua", "成功通关", "苍蝇嗡", "苍蝇拍", "打鬼", "5鬼魂"});
 }
 
 }  // namespace content

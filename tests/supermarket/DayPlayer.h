@@ -2,6 +2,14 @@
 // their click, goods dragged with the pointer (a screen pixel is a world point x 100 + (960, 540)).
 #pragma once
 
+#include "interaction/drag/DragItem.h"
+#include "supermarket/goods/OldGoodsMoveOutGame.h"
+#include "supermarket/cleaning/GhostChuiZiAnim.h"
+#include "supermarket/cleaning/GhostGame.h"
+#include "supermarket/cleaning/GhostItemCtrl.h"
+#include "supermarket/goods/ReplenishmentGame2.h"
+#include "ui/views/ViewItemDisplay.h"
+
 #include <algorithm>
 #include <string>
 
@@ -64,10 +72,75 @@ struct DayPlayer : SupermarketFixture {
         if (key == "gouWuLan") return TidyBaskets();
         if (!Arrive(dirty->scene)) return false;
         t.Advance(3.0f);
-        if (!Press("Clean")) return false;
+        if (Find<GhostGame>("GhostGame") && !SwatFlies()) return false;
+        if (Find<ReplenishmentGame2>("ReplenishmentGame2")) {
+            if (!SwapGoods()) return false;
+        } else if (Active("Sponge")) {
+            WipeSpots();
+        } else if (Active("LaJiTong")) {
+            ThrowOldGoods();
+        } else if (!Press("Clean")) {
+            return false;
+        }
         t.Advance(2.0f);
         if (!Press("VictoryNext")) return false;
         return Arrive("超市");
+    }
+
+    // Hits each flying fly with the swatter in code (they move) until the fly game is over.
+    bool SwatFlies() {
+        auto* game = Find<GhostGame>("GhostGame");
+        engine::GameObject* swatter = game->dragItem->gameObject();
+        return StepUntil(
+            [&] {
+                for (int i = 0; i < game->ghostParent->childCount(); ++i) {
+                    auto* fly = game->ghostParent->GetChild(i)->GetComponent<GhostItemCtrl>();
+                    if (!fly || !fly->isActive || fly->isDead) continue;
+                    fly->GetComponentInChildren<GhostChuiZiAnim>()->AnimPlay(swatter);
+                    t.Advance(0.7f);
+                    game->dragItem->BackHomeImmediate();
+                    break;
+                }
+                return !game->isPlaying;
+            },
+            60);
+    }
+
+    // The swap: each old copy dragged into the bin, then each new good from the basket onto its place.
+    bool SwapGoods() {
+        ReplenishmentGame2* swap = Find<ReplenishmentGame2>("ReplenishmentGame2");
+        if (!StepUntil([&] { return swap->laJiTongView->isShowing(); }, 5)) return false;
+        t.Advance(1.0f);
+        for (const engine::Ref<engine::GameObject>& old : swap->oldDragItems) DragTo(old->transform(), swap->laJiTongTarget.Get());
+        if (!StepUntil([&] { return swap->lanZiView->isShowing(); }, 8)) return false;
+        t.Advance(1.0f);
+        for (const engine::Ref<engine::GameObject>& fresh : swap->newDragItems)
+            DragTo(fresh->transform(), (*fresh->GetComponent<DragItem>()->targetTrans())[0].Get());
+        t.Advance(3.0f);
+        return true;
+    }
+
+    // One stroke of the sponge over the five spots of a bubble game.
+    void WipeSpots() {
+        engine::Vector2 at = Pixel(Find("Sponge")->transform());
+        t.PointerDown(at);
+        for (int spot = 1; spot <= 5; ++spot) {
+            const engine::Vector2 to = Pixel(Find("Spot" + std::to_string(spot))->transform());
+            for (int i = 1; i <= 6; ++i) {
+                t.PointerMove(engine::Vector2::Lerp(at, to, static_cast<float>(i) / 6));
+                t.StepFrames(1);
+            }
+            at = to;
+            t.StepFrames(2);
+        }
+        t.PointerUp();
+    }
+
+    // The freezer's six old goods into the bin, one after the other.
+    void ThrowOldGoods() {
+        auto* game = Find<OldGoodsMoveOutGame>("QingJie");
+        for (const engine::Ref<DragItem>& good : game->dragItems) DragTo(good->transform(), Find("LaJiTong")->transform());
+        t.Advance(3.0f);
     }
 
     bool WipeTools() {
