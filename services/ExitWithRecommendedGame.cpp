@@ -1,10 +1,12 @@
 #include "services/ExitWithRecommendedGame.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "foundation/tools/ArrayTools.h"
 #include "services/MyADManager.h"
 #include "services/apps/DomesticAppPick.h"
+#include "services/apps/RecommendedGameListCtrl.h"
 
 engine::Ref<ExitWithRecommendedGame> ExitWithRecommendedGame::Instance;
 
@@ -56,6 +58,7 @@ void ExitWithRecommendedGame::TopViewInit() {
             tile->SetData2(picked[i]);
             tile->ShowImageWithAnim();
         }
+        engine::Log::Info("Exit dialog apps: " + recommended::NamesOf(displayItems));
     }));
 }
 

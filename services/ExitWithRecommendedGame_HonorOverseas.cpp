@@ -1,10 +1,12 @@
 #include "services/ExitWithRecommendedGame_HonorOverseas.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "foundation/tools/ArrayTools.h"
 #include "services/MyADManager.h"
 #include "services/apps/Canvas_Start_Honor_overseas.h"
+#include "services/apps/RecommendedGameListCtrl.h"
 
 engine::Ref<ExitWithRecommendedGame_HonorOverseas> ExitWithRecommendedGame_HonorOverseas::Instance;
 
@@ -53,6 +55,7 @@ void ExitWithRecommendedGame_HonorOverseas::TopViewInit() {
         tile->SetData(picked[i]);
         tile->ShowImageWithAnim();
     }
+    engine::Log::Info("Exit dialog apps: " + recommended::NamesOf(displayItems));
 }
 
 void ExitWithRecommendedGame_HonorOverseas::Hide() {

@@ -79,7 +79,9 @@ void MoreGameBtnAnim_guoNei::Reflect(engine::TypeBuilder<MoreGameBtnAnim_guoNei>
 void MoreGameBtnAnim_guoNei::Start() {
     HidePanels();
     Canvas_Start_Honor* canvas = Canvas_Start_Honor::Instance();
-    if (canvas && !canvas->GetRandomAppData().IsNull()) ShowItem();
+    if (!canvas) return;
+    const engine::JsonNode record = canvas->GetRandomAppData();
+    if (record.exists() && !record.IsNull()) ShowItem();
 }
 
 void MoreGameBtnAnim_guoNei::ShowItem() {

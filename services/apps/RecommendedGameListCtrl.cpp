@@ -35,6 +35,16 @@ std::vector<engine::Ref<RecommendedGameDisplayItem>> ActiveTilesUnder(engine::Tr
     return out;
 }
 
+std::string NamesOf(const std::vector<engine::Ref<RecommendedGameDisplayItem>>& tiles) {
+    std::string out;
+    for (const auto& tile : tiles) {
+        const RecommendedGameDisplayItem* t = tile.Get();
+        if (!t || !t->txt) continue;
+        out += (out.empty() ? "" : ", ") + t->txt->text();
+    }
+    return out;
+}
+
 void ShowNextImage(engine::Component* owner, std::vector<engine::Ref<RecommendedGameDisplayItem>>& list, int& index,
                    const int& currentFill) {
     while (index < static_cast<int>(list.size())) {
@@ -135,6 +145,7 @@ void RecommendedGameListCtrl::SubViewInit() {
         displayItemList.emplace_back(tile);
         if (IsH) copy->transform()->SetLocalScale({0.667f, 0.667f, 0.667f});
     }
+    engine::Log::Info("More games list: " + recommended::NamesOf(displayItemList));
     ++chuShiHuaXuHao;
     imageIndex = 0;
     ShowNextImage();

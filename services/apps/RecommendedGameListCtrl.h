@@ -3,6 +3,7 @@
 // marks on a few random tiles. Filled once; `Hide` closes it and destroys it 0.5 s later.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -59,6 +60,8 @@ namespace recommended {
 void PlaceNewMarks(const std::vector<engine::Ref<RecommendedGameDisplayItem>>& tiles, engine::GameObject* mark, int count);
 // The tiles under a node whose objects are active.
 std::vector<engine::Ref<RecommendedGameDisplayItem>> ActiveTilesUnder(engine::Transform* node);
+// The apps' names of the tiles, joined by ", ", for the log.
+std::string NamesOf(const std::vector<engine::Ref<RecommendedGameDisplayItem>>& tiles);
 // Loads the icon at `index` of the list and, once it is shown and the fill is still `fill`, the next.
 void ShowNextImage(engine::Component* owner, std::vector<engine::Ref<RecommendedGameDisplayItem>>& list, int& index,
                    const int& currentFill);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/timing/MySuperInvoke.h"
@@ -66,6 +67,7 @@ void RecommendedGameListCtrl_HonorOverseas::ShowItem(const std::vector<engine::J
         tile->SetData(apps[static_cast<size_t>(i)]);
         displayItemList.emplace_back(tile);
     }
+    engine::Log::Info("More games list: " + recommended::NamesOf(displayItemList));
     recommended::PlaceNewMarks(topViewItems, markNew.Get(), 4);
     recommended::PlaceNewMarks(recommended::ActiveTilesUnder(grid), markNew.Get(), 6);
     ++chuShiHuaXuHao;

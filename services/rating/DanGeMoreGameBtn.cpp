@@ -32,7 +32,7 @@ void DanGeMoreGameBtn::ChangeImage() {
     else
         return;
     RecommendedGameDisplayItem* tile = item.Get();
-    if (record.IsNull() || !tile) return;
+    if (!record.exists() || record.IsNull() || !tile) return;
     tile->SetData(record);
     tile->ShowImageWithAnim();
 }

@@ -529,6 +529,19 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "Android: ShowRewardVideo", "激励广告完成事件", "StartOverseas_Canvas__DressItem", "Press at 560,690",
           "Android: onDownApp com.vexta.cake", "MoreClick request.responseCode200"},
          "overseas-android.txt", false, true},
+        // The ways to the maker's other apps: the corner, the list view, the exit dialog, "Quit".
+        {"StartHonor", "honor-exit.txt", 16,
+         {"Press at 710,240", "Canvas_Start_Honor DataGetFinish", "Press at 1720,960",
+          "More games list: Cake Shop, Pet Salon, Star Bakery", "Press at 1700,940", "Android: ShowBanner",
+          "Back key pressed", "Exit dialog apps:", "Press at 610,310", "Android: ShowBanner", "Back key pressed",
+          "Exit dialog apps:", "Press at 1310,310", "Quit requested"},
+         "honor-exit-android.txt", true, false},
+        {"StartOverseas", "overseas-exit.txt", 15,
+         {"ADS GetAppList ShowItem", "Press at 1560,840", "Press at 1720,960",
+          "More games list: Cake Shop, Pet Salon, Nail Salon", "Press at 1700,940", "Android: ShowBanner",
+          "Back key pressed", "Exit dialog apps:", "Press at 610,310", "Android: ShowBanner", "Back key pressed",
+          "Exit dialog apps:", "Press at 1310,310", "Quit requested"},
+         "overseas-exit-android.txt", false, true},
     };
     SampleServer server(std::string(GAME_SOURCE_DIR) + "/content/servers");
     ASSERT_TRUE(server.Start());
