@@ -465,6 +465,33 @@ TEST(ExitWithRecommendedGame, FillsFromAFreshFetchAndKeepsWorkingWithASilentServ
     dialog->Show();
     dialog->exitBtn->onClick.Invoke();
     EXPECT_EQ(f.calls().CallsOf(PlatformCall::Kind::Quit).size(), 1u);
+
+    // A tile given a hostile link passes nothing on.
+    RecommendedGameDisplayItem* tile = dialog->displayItems[0].Get();
+    tile->SetData2(JsonNode::Parse(R"J({"app_name":"x","app_image":"","app_link":"javascript:alert(1)","is_recommend":1})J"));
+    tile->Click();
+    EXPECT_EQ(f.Count("onApp") + f.Count("onDownApp"), 0u);
+    EXPECT_TRUE(f.t->LogContains("Link refused: javascript:alert(1)"));
+}
+
+TEST(GameOverWithRecommendedGame, ShowsAfterTheLoadOfAListedScene) {
+    DomesticLists f;
+    f.t->engine().RegisterScene("Lv3", [] {});
+    f.canvas->sceneNameList_ShowQZAD = {"lv3"};
+    f.ads->HaiWaiInterADShowType = 0;
+    DontDestroyOnLoad(f.canvas->gameObject());
+    GameOverWithRecommendedGame* panel = nullptr;
+    f.t->Build([&] {
+        panel = MakeDialog<GameOverWithRecommendedGame>(2);
+        DontDestroyOnLoad(panel->gameObject());
+    });
+    f.t->Step();
+    f.t->engine().LoadSceneNow("Lv3");
+    MyADManager::OnSceneLoadEnd();
+    f.t->Advance(0.55f);
+    EXPECT_FALSE(panel->scaleView->isShowing());
+    f.t->Advance(0.1f);
+    EXPECT_TRUE(panel->scaleView->isShowing());
 }
 
 TEST(ExitWithRecommendedGame_HonorOverseas, StayHidesLaterTheBannerFollowsAndMoreGamesOpensSlotTwo) {
