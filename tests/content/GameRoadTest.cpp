@@ -573,6 +573,29 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
     for (const std::string& scene : scenes) EXPECT_TRUE(loaded.count(scene)) << scene << " is played by no script";
 }
 
+// The rating prompt of StartOverseas fades in on the fourth run on one data folder only.
+TEST_F(GameRoad, StartOverseasShowsTheRatePromptOnTheFourthRun) {
+    SampleServer server(std::string(GAME_SOURCE_DIR) + "/content/servers");
+    ASSERT_TRUE(server.Start());
+    const std::string data = (folder / "rate-data").string();
+    std::vector<bool> shown;
+    for (int run = 0; run < 5; ++run) {
+        GameSceneRunManager::ResetForTests();
+        TestEngine t;
+        app::GameRunOptions options;
+        options.dataFolder = data;
+        options.scene = "StartOverseas";
+        options.seconds = 1.2f;
+        options.script = Script("");
+        options.overseasServer = server.base();
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+        GameObject* prompt = GameObject::Find("RatePrompt");
+        ASSERT_NE(prompt, nullptr);
+        shown.push_back(prompt->GetComponent<CanvasGroup>()->alpha() == 1);
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, false, true, false}));
+}
+
 // The store start scenes against the sample server: consent is asked once (a second StartHonor run
 // on the same data goes straight on), and nothing but the policy text is asked before it.
 TEST_F(GameRoad, StartHonorAsksConsentOnceAndNothingGoesOutBeforeIt) {
