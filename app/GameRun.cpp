@@ -67,6 +67,14 @@ public:
         Log(method, args);
         RecordingPlatformBackend::CallStatic(className, method, args);
     }
+    // A quit request ends the run after the frame that made it.
+    void Quit() override {
+        engine::Log::Info("Quit requested");
+        quitRequested = true;
+        RecordingPlatformBackend::Quit();
+    }
+    bool quitRequested = false;
+
     std::string CallStaticString(const std::string& className, const std::string& method,
                                  const std::vector<std::string>& args) override {
         Log(method, args);
@@ -341,6 +349,8 @@ int RunGame(engine::Engine& e, const GameRunOptions& options) {
         if (paced)
             std::this_thread::sleep_until(runStart + std::chrono::microseconds((frame + 1) * 1000000 / kFramesPerSecond));
         e.Step(1.0f / kFramesPerSecond);
+        auto* platform = dynamic_cast<CallLoggingPlatformBackend*>(&engine::Platform::Backend());
+        if (platform && platform->quitRequested) break;
     }
     e.RemoveSystem(&player);
     *running = nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/MoreGamesParts.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SceneParts.h"
 #include "engine/core/Engine.h"
@@ -111,6 +112,7 @@ void BuildStartHonor() {
     FillParent(start);
     start->AddComponent<Canvas_Start_Honor>();
     Tiles(canvas, false);
+    AddMoreGamesParts(canvas, start, false);
 
     // The consent screen over everything: "Policy" at 960 390, "Accept" at 710 240, "Refuse" at 1210 240.
     engine::GameObject* consent = Picture("Consent", canvas, {0, 0}, {0, 0}, {120, 100, 140, 255});
@@ -192,6 +194,7 @@ void BuildStartOverseas() {
     Label(item->transform(), "DressItemLabel", "Dress", 36);
     item->AddComponent<RewardBtn>();
     engine::GameObject::CreateUI("RewardLog", canvas)->AddComponent<RewardBtnFinishTest>();
+    AddMoreGamesParts(canvas, start, true);
 
     // The in-house advert: the panel rests in the middle, waits off screen to the right; "Close" at
     // 1560 840, the picture at 960 540.

@@ -11,6 +11,7 @@
 #include "content/PlaceholderPlace.h"
 #include "content/RestaurantScene.h"
 #include "content/SceneAnnouncer.h"
+#include "content/MoreGamesParts.h"
 #include "content/SceneParts.h"
 #include "content/StudioScene.h"
 #include "engine/core/Engine.h"
@@ -391,6 +392,7 @@ void BuildMap() {
     start->myMessage.MessageName = "Play";
     start->delayTime = 0.5f;
 
+    AddRatePrompt(canvas);
     canvas->gameObject()->AddComponent<SceneAnnouncer>();
     engine::GameObject::Create("BackKey")->AddComponent<BackBtnAction>()->backActionType = BackActionType::BackToStart;
 }

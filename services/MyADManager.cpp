@@ -20,6 +20,7 @@
 #include "services/ads/LoadingAnim.h"
 #include "services/apps/Canvas_Start_Honor.h"
 #include "services/apps/Canvas_Start_Honor_overseas.h"
+#include "services/apps/GameOverWithRecommendedGame.h"
 #include "services/apps/QZInterAD.h"
 #include "services/apps/ServerSettings.h"
 #include "services/rewards/MissRewardView.h"
@@ -54,6 +55,10 @@ bool Listed(MyADManager::ADType channel, bool noBanner, const std::string& scene
     }
     Canvas_Start_Honor_overseas* c = Canvas_Start_Honor_overseas::Instance();
     return c && c->IsListed(noBanner ? c->sceneNameList_NoBanner : c->sceneNameList_ShowQZAD, scene);
+}
+
+void ShowGameOverPanel() {
+    if (GameOverWithRecommendedGame* panel = GameOverWithRecommendedGame::Instance.Get()) panel->Show();
 }
 
 void ShowInHouseAdvert() {
@@ -338,9 +343,10 @@ void MyADManager::OnSceneLoadEnd() {
     }
     // In this mode the banner comes back when the store interstitial or the channel's own advert closes.
     if (Listed(m->aDType, false, scene)) {
-        // The channel's own advert 0.6 s later: the in-house interstitial overseas; the domestic
-        // recommended-apps panel is not part of the game yet.
+        // The channel's own advert 0.6 s later: the in-house interstitial overseas, the recommended-apps
+        // panel at home.
         if (m->aDType == ADType::HonorHaiWai) MySuperInvoke::Run(0.6f, engine::Action<>::Owned(m, [] { ShowInHouseAdvert(); }));
+        if (m->aDType == ADType::Honor) MySuperInvoke::Run(0.6f, engine::Action<>::Owned(m, [] { ShowGameOverPanel(); }));
         return;
     }
     if (!Listed(m->aDType, true, scene)) StaticShowAdmobInterstitial();
@@ -408,8 +414,7 @@ void MyADManager::ShowADWhenTimeOver() {
 }
 
 bool MyADManager::ShowADWhenTimeOver_guoNei() {
-    // The alternative is the game-over recommended-apps panel, not part of the game yet.
-    return Paced([] {});
+    return Paced([] { ShowGameOverPanel(); });
 }
 
 bool MyADManager::ShowADWhenTimeOver_haiWai() {

@@ -12,6 +12,8 @@
 #include "foundation/tools/MethodExtensionForTransform.h"
 #include "services/ExitWithRecommendedGame.h"
 #include "services/MyADManager.h"
+#include "services/apps/MoreGameBtnAnim_guoNei.h"
+#include "services/apps/RecommendedGameListCtrl.h"
 #include "services/apps/ServerSettings.h"
 #include "services/bridge/AndroidBridge.h"
 
@@ -134,6 +136,8 @@ engine::Coroutine Canvas_Start_Honor::Fetch() {
 void Canvas_Start_Honor::DataGetFinish() {
     engine::Log::Info("Canvas_Start_Honor DataGetFinish");
     dataGetFinishEvent.Invoke();
+    // The animated corner is found, never made.
+    if (auto* corner = engine::FindObjectOfType<MoreGameBtnAnim_guoNei>()) corner->ShowItem();
 }
 
 engine::JsonNode Canvas_Start_Honor::GetRandomAppData() const {
@@ -144,11 +148,11 @@ engine::JsonNode Canvas_Start_Honor::GetRandomAppData() const {
 }
 
 std::vector<engine::JsonNode> Canvas_Start_Honor::GetRandomAppData(int count) const {
+    // One of the top list and two distinct ones of the sub list; an empty list gives none.
     std::vector<engine::JsonNode> out;
-    if (count != 3 || topAppDataList.empty() || subAppDataList.empty()) return out;
-    out.push_back(ArrayTools::GetRandomItem(topAppDataList));
-    out.push_back(ArrayTools::GetRandomItem(subAppDataList));
-    out.push_back(ArrayTools::GetRandomItem(subAppDataList));
+    if (count != 3) return out;
+    if (!topAppDataList.empty()) out.push_back(ArrayTools::GetRandomItem(topAppDataList));
+    for (const auto& record : ArrayTools::GetRandomItem(subAppDataList, 2)) out.push_back(record);
     return out;
 }
 
@@ -170,8 +174,7 @@ bool Canvas_Start_Honor::IsCanShowBanner() const {
     for (const auto* slot : {&moreGameViewSlot, &moreGameViewSlot2})
         if (engine::GameObject* g = slot->Get(); g && g->transform()->childCount() > 0) return false;
     if (ExitWithRecommendedGame* exit = ExitWithRecommendedGame::Instance.Get()) {
-        engine::GameObject* bg = exit->BGView.Get();
-        if (bg && bg->activeInHierarchy()) return false;
+        if (exit->isShowing()) return false;
     }
     return !IsListed(sceneNameList_NoBanner, engine::SceneManager::GetActiveScene().name);
 }
@@ -183,7 +186,10 @@ void Canvas_Start_Honor::ShowBanner() {
 void Canvas_Start_Honor::ShowMoreGameView(engine::GameObject* slot) {
     if (!slot) return;
     MethodExtensionForTransform::DestoryAllChild(slot->transform());
-    if (engine::GameObject* prefab = moreGameViewPrefab.Get()) GameObjectTools::CreateEntity(prefab, slot->transform());
+    if (engine::GameObject* prefab = moreGameViewPrefab.Get()) {
+        engine::GameObject* view = GameObjectTools::CreateEntity(prefab, slot->transform());
+        if (auto* list = view ? view->GetComponent<RecommendedGameListCtrl>() : nullptr) list->Show();
+    }
     MyADManager::StaticHideBanner();
 }
 

@@ -17,6 +17,8 @@
 #include "services/ExitWithRecommendedGame_HonorOverseas.h"
 #include "services/MyADManager.h"
 #include "services/apps/QZInterAD.h"
+#include "services/apps/MoreGameBtnAnim.h"
+#include "services/apps/RecommendedGameListCtrl_HonorOverseas.h"
 #include "services/apps/ServerSettings.h"
 #include "services/bridge/AndroidBridge.h"
 
@@ -255,6 +257,8 @@ void Canvas_Start_Honor_overseas::ShowItem(const std::string& replyText) {
     }
     engine::Log::Info("ADS GetAppList ShowItem");
     showItemEvent.Invoke();
+    // The animated corner is found, never made.
+    if (auto* corner = engine::FindObjectOfType<MoreGameBtnAnim>()) corner->ShowItem(appInfos);
 }
 
 engine::JsonNode Canvas_Start_Honor_overseas::GetRandomAppData() const {
@@ -273,8 +277,7 @@ bool Canvas_Start_Honor_overseas::IsCanShowBanner() const {
     for (const auto* slot : {&moreGameViewSlot, &moreGameViewSlot2})
         if (engine::GameObject* g = slot->Get(); g && g->transform()->childCount() > 0) return false;
     if (auto* exit = ExitWithRecommendedGame_HonorOverseas::Instance.Get()) {
-        engine::GameObject* bg = exit->BGView.Get();
-        if (bg && bg->activeInHierarchy()) return false;
+        if (exit->isShowing()) return false;
     }
     return !IsListed(sceneNameList_NoBanner, engine::SceneManager::GetActiveScene().name);
 }
@@ -286,7 +289,10 @@ void Canvas_Start_Honor_overseas::ShowBanner() {
 void Canvas_Start_Honor_overseas::ShowMoreGameView(engine::GameObject* slot) {
     if (!slot) return;
     MethodExtensionForTransform::DestoryAllChild(slot->transform());
-    if (engine::GameObject* prefab = moreGameViewPrefab.Get()) GameObjectTools::CreateEntity(prefab, slot->transform());
+    if (engine::GameObject* prefab = moreGameViewPrefab.Get()) {
+        engine::GameObject* view = GameObjectTools::CreateEntity(prefab, slot->transform());
+        if (auto* list = view ? view->GetComponent<RecommendedGameListCtrl_HonorOverseas>() : nullptr) list->Show();
+    }
 }
 
 void Canvas_Start_Honor_overseas::ShowMoreGameView1() { ShowMoreGameView(moreGameViewSlot.Get()); }

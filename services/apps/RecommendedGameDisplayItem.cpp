@@ -114,7 +114,7 @@ void RecommendedGameDisplayItem::RotateAnim() {
     engine::GameObject* holder = imagePack.Get();
     if (!holder) return;
     engine::Tweens::Kill(holder->transform(), true);
-    engine::Tweens::PunchRotation(holder->transform(), {0, 0, 20}, 1, 4, 5).SetEase(engine::Ease::Linear);
+    engine::Tweens::PunchRotation(holder->transform(), {0, 0, 20}, 1, 4, 1).SetEase(engine::Ease::Linear);
 }
 
 void RecommendedGameDisplayItem::Click() {

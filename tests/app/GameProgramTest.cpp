@@ -15,6 +15,8 @@
 
 #include "app/GameRun.h"
 #include "content/SampleContent.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/testing/TestEngine.h"
 #include "tests/support/TempFolder.h"
 
@@ -240,3 +242,33 @@ TEST(GameProgram, AWrongCommandLineOrScriptExitsWith2NamingTheProblem) {
 }
 
 }  // namespace
+
+namespace {
+// Asks the platform to quit once 0.51 s of the run have passed.
+class QuitSoon : public engine::Behaviour {
+    ENGINE_COMPONENT(QuitSoon, engine::Behaviour)
+public:
+    bool asked = false;
+    static void Reflect(engine::TypeBuilder<QuitSoon>&) {}
+
+protected:
+    void Update() override {
+        if (asked || engine::Time::time() < 0.51f) return;
+        asked = true;
+        engine::Platform::Quit();
+    }
+};
+}  // namespace
+
+TEST(GameProgram, AQuitRequestEndsTheRunAfterItsFrame) {
+    engine::TestEngine t;
+    t.engine().RegisterScene("QuitSoon", [] { engine::GameObject::Create("Quitter")->AddComponent<QuitSoon>(); });
+    app::GameRunOptions options;
+    options.scene = "QuitSoon";
+    options.seconds = 5;
+    options.script = std::vector<app::ScriptPress>{};
+    EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+    EXPECT_EQ(t.LogCount("Quit requested"), 1u);
+    EXPECT_TRUE(t.LogContains("Stopped after 31 frames"));
+    EXPECT_EQ(t.engine().frameCount(), 31);
+}

@@ -541,6 +541,19 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:换装小件", "play sound:click_btn", "Press at 1000,560", "DressRoomDemo: ChangeType Coat",
           "Press at 1500,695", "DressRoomDemo: ChangeItem Coat 1", "Press at 1000,470",
           "DressRoomDemo: ChangeType Shoe", "Press at 1700,695", "DressRoomDemo: ChangeItem Shoe 2"}},
+        // The ways to the maker's other apps: the corner, the list view, the exit dialog, "Quit".
+        {"StartHonor", "honor-exit.txt", 16,
+         {"Press at 710,240", "Canvas_Start_Honor DataGetFinish", "Press at 1720,960",
+          "More games list: Cake Shop, Pet Salon, Star Bakery", "Press at 1700,940", "Android: ShowBanner",
+          "Back key pressed", "Exit dialog apps:", "Press at 610,310", "Android: ShowBanner", "Back key pressed",
+          "Exit dialog apps:", "Press at 1310,310", "Quit requested"},
+         "honor-exit-android.txt", true, false},
+        {"StartOverseas", "overseas-exit.txt", 15,
+         {"ADS GetAppList ShowItem", "Press at 1560,840", "Press at 1720,960",
+          "More games list: Cake Shop, Pet Salon, Nail Salon", "Press at 1700,940", "Android: ShowBanner",
+          "Back key pressed", "Exit dialog apps:", "Press at 610,310", "Android: ShowBanner", "Back key pressed",
+          "Exit dialog apps:", "Press at 1310,310", "Quit requested"},
+         "overseas-exit-android.txt", false, true},
     };
     SampleServer server(std::string(GAME_SOURCE_DIR) + "/content/servers");
     ASSERT_TRUE(server.Start());
@@ -575,6 +588,29 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         scenes = app::SceneNames(t.engine());
     }
     for (const std::string& scene : scenes) EXPECT_TRUE(loaded.count(scene)) << scene << " is played by no script";
+}
+
+// The rating prompt of StartOverseas fades in on the fourth run on one data folder only.
+TEST_F(GameRoad, StartOverseasShowsTheRatePromptOnTheFourthRun) {
+    SampleServer server(std::string(GAME_SOURCE_DIR) + "/content/servers");
+    ASSERT_TRUE(server.Start());
+    const std::string data = (folder / "rate-data").string();
+    std::vector<bool> shown;
+    for (int run = 0; run < 5; ++run) {
+        GameSceneRunManager::ResetForTests();
+        TestEngine t;
+        app::GameRunOptions options;
+        options.dataFolder = data;
+        options.scene = "StartOverseas";
+        options.seconds = 1.2f;
+        options.script = Script("");
+        options.overseasServer = server.base();
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+        GameObject* prompt = GameObject::Find("RatePrompt");
+        ASSERT_NE(prompt, nullptr);
+        shown.push_back(prompt->GetComponent<CanvasGroup>()->alpha() == 1);
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, false, true, false}));
 }
 
 // The store start scenes against the sample server: consent is asked once (a second StartHonor run

@@ -11,6 +11,7 @@
 #include "services/apps/Canvas_Start_Honor.h"
 #include "services/apps/Canvas_Start_Honor_overseas.h"
 #include "services/apps/RecommendedGameDisplayItem.h"
+#include "ui/views/ViewItemDisplay.h"
 
 using namespace appstest;
 
@@ -148,10 +149,13 @@ TEST(Canvas_Start_Honor, TheBannerRule) {
             EXPECT_EQ(f.Count("HideBanner"), 2u);
         }
         if (c.exitShown) {
+            ExitWithRecommendedGame* exit = nullptr;
             f.t->Build([&] {
-                auto* exit = GameObject::CreateUI("Exit")->AddComponent<ExitWithRecommendedGame>();
-                exit->BGView = GameObject::CreateUI("BG", exit->transform());
+                exit = GameObject::CreateUI("Exit")->AddComponent<ExitWithRecommendedGame>();
+                exit->scaleView = GameObject::CreateUI("Panel", exit->transform())->AddComponent<ViewItemDisplay>();
             });
+            f.t->Step();
+            exit->scaleView->ShowImmediately();
         }
         f.calls().ClearCalls();
         MyADManager::StaticShowBanner();

@@ -10,6 +10,7 @@
 #include "ui/scenes/FullScreenNextBtn.h"
 #include "ui/scenes/ReloadScene.h"
 #include "ui/scenes/SceneChangeCtrl.h"
+#include "ui/views/ViewItemDisplay.h"
 
 using namespace engine;
 
@@ -34,15 +35,15 @@ BackBtnAction* AddBackKey(LoaderFixture& f, BackActionType type) {
 }
 
 template <class Dialog>
-std::pair<ShowCounter*, ShowCounter*> AddDialog(LoaderFixture& f) {
-    ShowCounter* bg = nullptr;
-    ShowCounter* panel = nullptr;
+std::pair<ViewItemDisplay*, ViewItemDisplay*> AddDialog(LoaderFixture& f) {
+    ViewItemDisplay* bg = nullptr;
+    ViewItemDisplay* panel = nullptr;
     f.t.Build([&] {
-        auto* d = GameObject::Create("ExitDialog")->AddComponent<Dialog>();
-        bg = GameObject::Create("BG", d->transform())->template AddComponent<ShowCounter>();
-        panel = GameObject::Create("Panel", d->transform())->template AddComponent<ShowCounter>();
-        d->BGView = bg->gameObject();
-        d->scaleView = panel->gameObject();
+        auto* d = GameObject::CreateUI("ExitDialog")->AddComponent<Dialog>();
+        bg = GameObject::CreateUI("BG", d->transform())->template AddComponent<ViewItemDisplay>();
+        panel = GameObject::CreateUI("Panel", d->transform())->template AddComponent<ViewItemDisplay>();
+        d->BGView = bg;
+        d->scaleView = panel;
     });
     return {bg, panel};
 }
@@ -97,12 +98,12 @@ TEST(BackKey, HonorChannelsOpenTheirExitDialogUnlessPaused) {
             f.t.engine().SetTimeScale(paused);
             back->Exit();
         }
-        EXPECT_EQ(views.first->shows, 0);
+        EXPECT_FALSE(views.first->isShowing());
         EXPECT_EQ(f.calls().StaticCallCount("HideBanner"), 0u);
         f.t.engine().SetTimeScale(0.11f);
         f.t.KeyPress("Escape");
-        EXPECT_EQ(views.first->shows, 1);
-        EXPECT_EQ(views.second->shows, 1);
+        EXPECT_TRUE(views.first->isShowing());
+        EXPECT_TRUE(views.second->isShowing());
         EXPECT_EQ(f.calls().StaticCallCount("HideBanner"), 1u);  // the banner is hidden
         EXPECT_EQ(f.calls().StaticCallCount("ShowCommon"), 0u);
         EXPECT_EQ(f.calls().StaticCallCount("ShowExit"), 0u);
@@ -128,7 +129,7 @@ TEST(ExitDialogs, TheFirstDialogCreatedIsTheInstance) {
     auto views = AddDialog<ExitWithRecommendedGame>(f);
     ASSERT_TRUE(ExitWithRecommendedGame::Instance);
     ExitWithRecommendedGame::Instance->Show();
-    EXPECT_EQ(views.first->shows, 1);
+    EXPECT_TRUE(views.first->isShowing());
 }
 
 TEST(FullScreenNextBtn, RunTimeListenersHearOnePressWiredOnesEvery) {

@@ -1,0 +1,4 @@
+// The domestic animated more-games corner (see MoreGameBtnAnim.h).
+#pragma once
+
+#include "services/apps/MoreGameBtnAnim.h"
