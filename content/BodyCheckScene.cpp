@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/PlaceSceneParts.h"
 #include "content/SceneParts.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -30,33 +31,16 @@ engine::GameObject* Still(engine::GameObject* g) {
     return g;
 }
 
-engine::Text* Words(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
-                    const std::string& text, int fontSize, engine::Color colour = {0.15f, 0.15f, 0.2f, 1}) {
-    engine::GameObject* g = engine::GameObject::CreateUI(name, parent);
-    Rect(g)->SetAnchoredPosition(at);
-    Rect(g)->SetSizeDelta(size);
-    auto* label = g->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(colour);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using place::Label;
 
-ViewItemDisplay* View(engine::GameObject* g, DisplayAnimType type, float soundDelay = -1) {
-    auto* view = g->AddComponent<ViewItemDisplay>();
-    view->displayAnimType = type;
-    view->SoundDelayTime = soundDelay;
-    return view;
-}
+using place::View;
 
 // One dialogue of the coach: a full-screen node with one bubble and the tap area that ends it.
 PlotDialogueDisplayCreater* CoachLine(const std::string& name, engine::Transform* parent, const std::string& line) {
     engine::GameObject* root = engine::GameObject::CreateUI(name, parent);
     FillParent(root);
     engine::GameObject* bubble = Still(Picture("Text_" + name, root->transform(), {-80, 300}, {1100, 200}, {255, 255, 250, 255}));
-    Words("Text_" + name + "Line", bubble->transform(), {0, 0}, {1060, 180}, line, 40);
+    Label("Text_" + name + "Line", bubble->transform(), {0, 0}, {1060, 180}, line, 40);
     View(bubble, DisplayAnimType::Scale);
     engine::GameObject* tap = engine::GameObject::CreateUI("nextBtn", root->transform());
     FillParent(tap);
@@ -78,7 +62,7 @@ struct BarLook {
 // that fades in.
 TiZhiBaoGaoItemAnim* ReportBar(int index, const BarLook& look, engine::Transform* card, float y) {
     const std::string key = "Bar" + std::to_string(index + 1);
-    Words(key + "Label", card, {-340, y}, {220, 60}, look.label, 40);
+    Label(key + "Label", card, {-340, y}, {220, 60}, look.label, 40);
     engine::GameObject* track = Still(Picture(key + "Track", card, {20, y}, {520, 44}, {215, 215, 225, 255}));
     engine::GameObject* fill = Still(Picture(key + "Fill", track->transform(), {0, 0}, {0, 0}, look.colour));
     FillParent(fill);
@@ -88,7 +72,7 @@ TiZhiBaoGaoItemAnim* ReportBar(int index, const BarLook& look, engine::Transform
     spark->SetActive(false);  // switched on when the bar plays
     engine::Transform* end = Marker(key + "End", track->transform(), {260, 0});
     engine::GameObject* tick = Still(Picture(key + "Tick", card, {410, y}, {80, 56}, {90, 190, 100, 255}));
-    Words(key + "TickText", tick->transform(), {0, 0}, {80, 56}, "OK", 30, {1, 1, 1, 1});
+    Label(key + "TickText", tick->transform(), {0, 0}, {80, 56}, "OK", 30, {1, 1, 1, 1});
     auto* bar = track->AddComponent<TiZhiBaoGaoItemAnim>();
     bar->liZi = particles;
     bar->endPos = end;
@@ -104,22 +88,22 @@ TiZhiBaoGaoAnim* Report(engine::Transform* canvas) {
     FillParent(dim);
     ViewItemDisplay* bgView = View(dim, DisplayAnimType::Fade);
     engine::GameObject* card = Still(Picture("ReportCard", root->transform(), {0, 20}, {1000, 720}, {255, 250, 235, 255}));
-    Words("ReportTitle", card->transform(), {0, 290}, {900, 90}, "Body report", 64);
+    Label("ReportTitle", card->transform(), {0, 290}, {900, 90}, "Body report", 64);
     static const std::array<BarLook, 3> bars = {{{"Height", "Height", {110, 170, 240, 255}},
                                                  {"Strength", "Strength", {240, 140, 90, 255}},
                                                  {"Energy", "Energy", {120, 200, 110, 255}}}};
     std::vector<engine::Ref<TiZhiBaoGaoItemAnim>> items;
     for (size_t i = 0; i < bars.size(); ++i)
         items.emplace_back(ReportBar(static_cast<int>(i), bars[i], card->transform(), 160.0f - 110.0f * static_cast<float>(i)));
-    Words("ScoreLabel", card->transform(), {-150, -190}, {260, 110}, "Score", 56);
-    engine::Text* scoreText = Words("Score", card->transform(), {120, -190}, {260, 130}, "0", 110, {0.85f, 0.3f, 0.2f, 1});
+    Label("ScoreLabel", card->transform(), {-150, -190}, {260, 110}, "Score", 56);
+    engine::Text* scoreText = Label("Score", card->transform(), {120, -190}, {260, 130}, "0", 110, {0.85f, 0.3f, 0.2f, 1});
     auto* score = scoreText->gameObject()->AddComponent<Lv1FenShuAnim>();
     score->scoreTxt = scoreText;
     // A fade: the bars' sparks take their end points as the card stands when they start.
     ViewItemDisplay* contentView = View(card, DisplayAnimType::Fade, 0.1f);
     // The close button lies on the dim, outside the card's own view, so that it shows only at its time.
     engine::GameObject* close = Picture("ReportClose", root->transform(), {0, -420}, {300, 100}, {100, 200, 120, 255});
-    Words("ReportCloseText", close->transform(), {0, 0}, {300, 100}, "OK", 56);
+    Label("ReportCloseText", close->transform(), {0, 0}, {300, 100}, "OK", 56);
     View(close, DisplayAnimType::Scale, 0.1f);
     View(root, DisplayAnimType::FadeFast);
     auto* report = root->AddComponent<TiZhiBaoGaoAnim>();
@@ -139,7 +123,7 @@ struct PairLines {
 }  // namespace
 
 void BuildBodyCheck(engine::Transform* canvas) {
-    Words("PlaceName", canvas, {-640, 470}, {560, 110}, "Body check", 72);
+    Label("PlaceName", canvas, {-640, 470}, {560, 110}, "Body check", 72);
 
     // The scanner, the heroine's target: she moves onto its spot and stays there.
     engine::GameObject* scanner = Still(Picture("Scanner", canvas, {150, -60}, {420, 640}, {205, 225, 240, 255}));
@@ -148,7 +132,7 @@ void BuildBodyCheck(engine::Transform* canvas) {
     spot->slot = Marker("ScannerSpot", scanner->transform(), {0, -60});
 
     engine::GameObject* heroine = Picture("Heroine", canvas, {-550, -120}, {200, 440}, {250, 170, 200, 255});
-    Words("HeroineName", heroine->transform(), {0, -170}, {200, 70}, "Mia", 40);
+    Label("HeroineName", heroine->transform(), {0, -170}, {200, 70}, "Mia", 40);
     View(heroine, DisplayAnimType::Scale, 0.1f);
     auto* trigger = heroine->AddComponent<ItemActionTrigger>();
     trigger->targetTrans = {scanner->transform()};
@@ -161,7 +145,7 @@ void BuildBodyCheck(engine::Transform* canvas) {
 
     engine::GameObject* coach = Picture("Coach", canvas, {720, -80}, {300, 560}, {130, 190, 150, 255});
     Still(coach);
-    Words("CoachName", coach->transform(), {0, -230}, {300, 70}, "Coach", 40);
+    Label("CoachName", coach->transform(), {0, -230}, {300, 70}, "Coach", 40);
     ViewItemDisplay* coachView = View(coach, DisplayAnimType::MoveRight);
 
     engine::GameObject* stories = engine::GameObject::CreateUI("Stories", canvas);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "content/PlaceSceneParts.h"
 #include "content/SceneParts.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -31,30 +32,16 @@ engine::GameObject* Still(const std::string& name, engine::Transform* parent, en
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
                     const std::string& text, int fontSize) {
-    engine::GameObject* g = engine::GameObject::CreateUI(name, parent);
-    Rect(g)->SetAnchoredPosition(at);
-    Rect(g)->SetSizeDelta(size);
-    auto* label = g->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor({0.15f, 0.15f, 0.2f, 1});
-    label->SetRaycastTarget(false);
-    return label;
+    return place::Label(name, parent, at, size, text, fontSize);
 }
 
 engine::Button* ButtonPicture(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
                               engine::Color32 colour, const std::string& text, int fontSize) {
-    engine::GameObject* g = Picture(name, parent, at, size, colour);
-    Label(name + "Text", g->transform(), {0, 0}, size, text, fontSize);
-    return g->AddComponent<engine::Button>();
+    return place::ButtonPicture(name, parent, at, size, colour, text, fontSize);
 }
 
 ViewItemDisplay* View(engine::GameObject* g, DisplayAnimType type, float soundDelay) {
-    auto* view = g->AddComponent<ViewItemDisplay>();
-    view->displayAnimType = type;
-    view->SoundDelayTime = soundDelay;
-    return view;
+    return place::View(g, type, soundDelay);
 }
 
 YeMianTiaoZhuanBtnCtrl* NextPlaceButtons(engine::Transform* parent, engine::Vector2 at) {

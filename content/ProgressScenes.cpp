@@ -8,7 +8,7 @@
 #include "content/GymScene.h"
 #include "content/PhotoScene.h"
 #include "content/HallScene.h"
-#include "content/PlaceholderPlace.h"
+#include "content/PlaceSceneParts.h"
 #include "content/RestaurantScene.h"
 #include "content/SceneAnnouncer.h"
 #include "content/MoreGamesParts.h"
@@ -88,35 +88,10 @@ void Backdrop(engine::Transform* canvas, engine::Color32 colour) {
     NoPress(bg);
 }
 
-// A text filling its rectangle, centred, taking no taps.
-engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
-                    const std::string& text, int fontSize, engine::Color colour = {0.15f, 0.15f, 0.2f, 1}) {
-    engine::GameObject* g = engine::GameObject::CreateUI(name, parent);
-    Rect(g)->SetAnchoredPosition(at);
-    Rect(g)->SetSizeDelta(size);
-    auto* label = g->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(colour);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using place::ButtonPicture;
+using place::Label;
 
-// A picture that is a button, with its words on it.
-engine::Button* ButtonPicture(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
-                              engine::Color32 colour, const std::string& text, int fontSize) {
-    engine::GameObject* g = Picture(name, parent, at, size, colour);
-    Label(name + "Text", g->transform(), {0, 0}, size, text, fontSize);
-    return g->AddComponent<engine::Button>();
-}
-
-ViewItemDisplay* View(engine::GameObject* g, DisplayAnimType type, float soundDelay = -1) {
-    auto* view = g->AddComponent<ViewItemDisplay>();
-    view->displayAnimType = type;
-    view->SoundDelayTime = soundDelay;
-    return view;
-}
+using place::View;
 
 // ---- stories ----
 
@@ -462,23 +437,6 @@ void BuildBodyCheckPlace() {
     engine::GameObject::Create("BackKey")->AddComponent<BackBtnAction>()->backActionType = BackActionType::BackToMap;
 }
 
-// A placeholder place: its name, a note and the "Done" button that ends it by the game's rule.
-void BuildPlace(YeMianName place) {
-    if (place == YeMianName::TiJian) {
-        BuildBodyCheckPlace();
-        return;
-    }
-    BuildPlaceScene(place, [place](engine::Transform* canvas) {
-        const PlaceLook& look = Look(place);
-        Label("PlaceName", canvas, {0, 380}, {1400, 140}, look.name, 96);
-        Label("PlaceNote", canvas, {0, 250}, {1400, 80}, "(the place's games come here)", 44);
-        HeroineLooks(canvas, {-700, -150});
-        engine::Button* done = ButtonPicture("DoneBtn", canvas, {0, -50}, {360, 140}, {255, 255, 255, 255}, "Done", 64);
-        auto* placeholder = engine::GameObject::Create(std::string(look.key) + "Place")->AddComponent<PlaceholderPlace>();
-        placeholder->doneBtn = done;
-    });
-}
-
 }  // namespace
 
 void BuildPlaceScene(YeMianName place, const std::function<void(engine::Transform* canvas)>& content, bool cameraCanvas) {
@@ -505,9 +463,10 @@ void RegisterMapScene() {
 void RegisterPlaceScenes() {
     engine::Engine& e = engine::Engine::Get();
     for (const PlaceLook& look : Places()) {
-        const int n = static_cast<int>(look.place) + 1;
         const YeMianName place = look.place;
-        if (place == YeMianName::JianShenFang)
+        if (place == YeMianName::TiJian)
+            e.RegisterScene("LV1", BuildBodyCheckPlace);
+        else if (place == YeMianName::JianShenFang)
             e.RegisterScene("LV2", BuildGymScene);
         else if (place == YeMianName::CanTing)
             e.RegisterScene("LV3", BuildRestaurantScene);
@@ -517,8 +476,6 @@ void RegisterPlaceScenes() {
             e.RegisterScene("LV5", BuildPhotoScene);
         else if (place == YeMianName::JiangBei)
             e.RegisterScene("LV6", BuildHallScene);
-        else
-            e.RegisterScene("LV" + std::to_string(n), [place] { BuildPlace(place); });
     }
     RegisterGymTemplates();
     RegisterRestaurantTemplates();

@@ -1,8 +1,8 @@
 // The sample game road: the map ("Map") with its six place buttons, flow panel, sixteen stories,
 // sunset and level-up badge, and the six places "LV1".."LV6" (also reached as "Lv1".."Lv6"): the body
 // check "LV1" (BodyCheckScene.h), the gym "LV2" (GymScene.h), the restaurant "LV3" (RestaurantScene.h),
-// the make-up studio "LV4" (StudioScene.h), the photo studio "LV5" (PhotoScene.h) and the trophy hall as
-// a placeholder ending by the game's rule through its "Done" button.
+// the make-up studio "LV4" (StudioScene.h), the photo studio "LV5" (PhotoScene.h) and the trophy hall
+// "LV6" (HallScene.h).
 #pragma once
 
 #include <functional>

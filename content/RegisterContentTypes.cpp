@@ -10,7 +10,6 @@
 #include "content/KnobDemo.h"
 #include "content/MicLevelMeter.h"
 #include "content/PaintSaveDemo.h"
-#include "content/PlaceholderPlace.h"
 #include "content/PlayroomDemo.h"
 #include "content/ProgressBarLog.h"
 #include "content/SceneAnnouncer.h"
@@ -25,7 +24,7 @@ namespace content {
 void RegisterTypes() {
     engine::RegisterComponentTypes<AppTilesDemo, BurstPicture, ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck,
                                    DressRoomDemoStart, DressRoomRevealPainter, KnobDemoFlow, MicLevelMeter,
-                                   PaintSaveDemo, PlaceholderPlace, PlayroomDemoFlow, ProgressBarLog, SceneAnnouncer,
+                                   PaintSaveDemo, PlayroomDemoFlow, ProgressBarLog, SceneAnnouncer,
                                    ScrollDemoScreen, SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay,
                                    StubCookingStep, SupermarketSampleGift, StationCleanPlaceholder,
                                    SupermarketSampleLog>();
