@@ -6,6 +6,14 @@
 #include "content/SceneAnnouncer.h"
 #include "content/SceneParts.h"
 #include "content/SupermarketSampleParts.h"
+#include "DressUpSystem/DressUpBtnClick.h"
+#include "DressUpSystem/DressUpDataItem.h"
+#include "DressUpSystem/DressUpEntityCtrl.h"
+#include "DressUpSystem/DressUpSystemCreate2.h"
+#include "foundation/saveload/DisplaySL.h"
+#include "supermarket/coins/GoldCoinLockBtn.h"
+#include "supermarket/room/HuanZhuangGameManager.h"
+#include "ui/anims/ImageDisplay.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -869,6 +877,100 @@ void BuildPlaceholder(const std::string& title) {
     back->onClick.AddPersistentListener(engine::Action<>([] { MySceneLoader::LoadScene("超市"); }));
 }
 
+// ---- the dress-up room ----
+struct RoomItem {
+    const char* name;
+    const char* label;
+    engine::Color32 colour;
+    int price;  // 0: free
+};
+struct RoomCategory {
+    const char* type;
+    const char* label;
+    Vector2 at;    // the worn pieces on the heroine
+    Vector2 size;
+    Vector2 button;
+    std::array<RoomItem, 3> items;
+};
+const std::array<RoomCategory, 2> kRoomCategories = {{
+    {"maozi", "Hats", {-400, 300}, {260, 110}, {250, 250},
+     {{{"cap", "Cap", {90, 140, 230, 255}, 0}, {"crown", "Crown", {250, 205, 40, 255}, 5}, {"bow", "Bow", {240, 110, 170, 255}, 20}}}},
+    {"yifu", "Dresses", {-400, -150}, {340, 300}, {550, 250},
+     {{{"red", "Red", {220, 60, 70, 255}, 0}, {"green", "Green", {60, 170, 90, 255}, 5}, {"gold", "Gold", {230, 180, 60, 255}, 20}}}},
+}};
+
+DressUpDataItem* RoomRecord(engine::GameObject* g, DressUpLayer layer, const std::string& type, const std::string& item) {
+    auto* r = g->AddComponent<DressUpDataItem>();
+    r->dressUpLayer = layer;
+    r->typeName = type;
+    r->itemName = item;
+    return r;
+}
+
+// The price overlay a coin lock puts over its item.
+engine::GameObject* BuildLockOverlay() {
+    engine::GameObject* g = Picture("GoldCoinLock", nullptr, {0, 0}, {200, 140}, {90, 90, 100, 220});
+    Label("Price", g->transform(), {20, 0}, {120, 80}, "0", 48)->SetColor({1, 0.9f, 0.3f, 1});
+    Label("Coin", g->transform(), {-50, 0}, {60, 80}, "$", 48)->SetColor({1, 0.9f, 0.3f, 1});
+    return g;
+}
+
+void BuildRoom() {
+    engine::Transform* canvas = Backdrop("HuanZhuangCanvas", {250, 230, 240, 255});
+    Label("PlaceName", canvas, {350, 440}, {700, 100}, "Dress-up room", 64);
+    engine::GameObject* root = engine::GameObject::CreateUI("DressUpSystemCreate2", canvas);
+    FillParent(root);
+    auto* screen = root->AddComponent<DressUpSystemCreate2>();
+    NoPress(Picture("Heroine", root->transform(), {-400, -60}, {320, 620}, {255, 215, 195, 255}));
+    engine::GameObject* menu = engine::GameObject::CreateUI("Categories", root->transform());
+    FillParent(menu);
+    screen->Class1View = View(menu, DisplayAnimType::Scale);
+    engine::GameObject* itemRow = engine::GameObject::CreateUI("Items", root->transform());
+    FillParent(itemRow);
+    auto* shown = engine::GameObject::Create("DisplaySL")->AddComponent<DisplaySL>();
+    shown->keyName = "HuanZhuangDisplay";
+    for (const RoomCategory& c : kRoomCategories) {
+        engine::GameObject* holder = engine::GameObject::CreateUI(std::string(c.label) + "_" + c.type, root->transform());
+        FillParent(holder);
+        screen->entityParentList.emplace_back(holder->transform());
+        engine::Button* b = ButtonPicture(std::string(c.label) + "Btn", menu->transform(), c.button, {260, 110},
+                                          {255, 255, 255, 255}, c.label, 44);
+        RoomRecord(b->gameObject(), DressUpLayer::Class1, c.type, "");
+        b->gameObject()->AddComponent<DressUpClass1BtnClick>()->modelManager = root;
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            const RoomItem& item = c.items[i];
+            engine::GameObject* piece = Picture(std::string(c.label) + item.label, holder->transform(), c.at, c.size, item.colour);
+            NoPress(piece);
+            screen->entityDataList.emplace_back(RoomRecord(piece, DressUpLayer::Entity, c.type, item.name));
+            piece->AddComponent<DressUpEntityCtrl>()->modelManager = root;
+            piece->AddComponent<ImageDisplay>();
+            piece->SetActive(false);
+            shown->displayItems.emplace_back(piece->transform());
+            engine::Button* ib = ButtonPicture(std::string(c.label) + item.label + "Btn", itemRow->transform(),
+                                               {150.0f + 250.0f * static_cast<float>(i), 0}, {200, 140}, item.colour, item.label, 40);
+            screen->class2DataList.emplace_back(RoomRecord(ib->gameObject(), DressUpLayer::Class2, c.type, item.name));
+            ib->gameObject()->AddComponent<DressUpClass2BtnClick>()->modelManager = root;
+            ib->gameObject()->AddComponent<ImageDisplay>();
+            if (item.price > 0) ib->gameObject()->AddComponent<GoldCoinLockBtn>()->coinSpend = item.price;
+            ib->gameObject()->SetActive(false);
+        }
+    }
+    Counters(canvas);
+    auto* manager = engine::GameObject::Create("HuanZhuangGameManager")->AddComponent<HuanZhuangGameManager>();
+    manager->dressUpSystem = screen;
+    manager->displaySL = shown;
+    manager->returnSceneName = "超市";
+    manager->nextBtn = ButtonPicture("Next", canvas, {700, -380}, {300, 110}, {120, 210, 130, 255}, "超市", 56);
+    auto* load = shown->gameObject()->AddComponent<MyGameStart>();
+    load->myMessage.TargetGO = shown->gameObject();
+    load->myMessage.MessageName = "Load";
+    load->delayTime = 0.2f;
+    auto* play = manager->gameObject()->AddComponent<MyGameStart>();
+    play->myMessage.TargetGO = manager->gameObject();
+    play->myMessage.MessageName = "Play";
+    play->delayTime = 0.5f;
+}
+
 engine::GameObject* BuildManagerTemplate() {
     engine::GameObject* g = engine::GameObject::Create("SupermarketGameManager");
     g->AddComponent<SupermarketGameManager>();
@@ -902,7 +1004,8 @@ void RegisterSupermarketScenes() {
             e.RegisterScene(row.scene, [key] { BuildStation(key); });
         }
     e.RegisterScene("仓库", [] { BuildPlaceholder("仓库: the warehouse"); });
-    e.RegisterScene("装扮", [] { BuildPlaceholder("装扮: dress-up"); });
+    e.RegisterScene("装扮", BuildRoom);
+    e.RegisterResource("GoldCoinLockBtnPrefab", BuildLockOverlay);
     e.RegisterResource("SupermarketGameManager", BuildManagerTemplate);
     e.RegisterResource("Supermarket/RestockCard", BuildRestockCard);
     e.RegisterResource("Supermarket/RestockPage", BuildRestockPage);

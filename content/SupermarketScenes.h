@@ -2,7 +2,8 @@
 // a four-look customer, the two cleaning games inside the hall), one station scene under the eleven
 // station names (shelf goods, basket, list cards, restock pages, level goods and locks, the counter
 // game of the weighing and checkout stations, a placeholder cleaning game, the level-complete view
-// back to "超市"), the placeholders "仓库" and "装扮" and the template "SupermarketGameManager".
+// back to "超市"), the dress-up room "装扮" (hats and dresses behind coin locks, the worn pieces kept), the
+// placeholder "仓库", the coin lock overlay "GoldCoinLockBtnPrefab" and the template "SupermarketGameManager".
 //
 // Layout (canvas units from the screen centre; a screen pixel is the canvas point + (960, 540)) is
 // fixed so that press scripts can reach every button: see the constants in SupermarketScenes.cpp.

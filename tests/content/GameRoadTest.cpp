@@ -25,9 +25,11 @@
 #include "engine/platform/RecordingPlatformBackend.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "services/MyADManager.h"
+#include "supermarket/coins/GoldCoinLockBtn.h"
 #include "services/ads/LoadingAnim.h"
 #include "tests/support/TempFolder.h"
 #include "progress/look/NvDisplay.h"
@@ -518,6 +520,7 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "Restock kinds:", "Summary: X 3 | - 3 | + 28", "Scene loaded: 超市", "Day banner: 2"}},
         {"超市", "hallplaces.txt", 28,
          {"Scene loaded: 装扮", "Scene loaded: 超市", "Scene loaded: 仓库", "Scene loaded: 超市"}},
+        {"装扮", "dressup.txt", 9, {"play sound:click_btn", "Display :crown", "Scene loaded: 超市"}},
         {"调料", "bubbles.txt", 8, {"play sound:成功通关", "Scene loaded: 超市"}},
         {"糖果架", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
         {"电子产品", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
@@ -588,6 +591,42 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         scenes = app::SceneNames(t.engine());
     }
     for (const std::string& scene : scenes) EXPECT_TRUE(loaded.count(scene)) << scene << " is played by no script";
+}
+
+// The dress-up room keeps what was bought and worn: after dressup.txt a second run on the same data
+// shows the crown worn, the cap off, the purse 95 and the crown's button free of its lock.
+TEST_F(GameRoad, TheDressUpRoomShowsTheBoughtHatWornOnTheNextRun) {
+    const std::string data = (folder / "room-data").string();
+    for (int run = 0; run < 2; ++run) {
+        GameSceneRunManager::ResetForTests();
+        TestEngine t;
+        app::GameRunOptions options;
+        options.dataFolder = data;
+        options.scene = "装扮";
+        options.seconds = run == 0 ? 9 : 2;
+        options.script = run == 0 ? ScriptFile("dressup.txt") : Script("1.0 1210 790\n");
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+        EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+        if (run == 0) continue;
+        EXPECT_EQ(PlayerPrefs::GetInt("goldCoin", 0), 95);
+        GameObject* hats = GameObject::Find("Hats_maozi");
+        ASSERT_NE(hats, nullptr);
+        std::vector<std::string> worn;
+        for (int i = 0; i < hats->transform()->childCount(); ++i)
+            if (GameObject* piece = hats->transform()->GetChild(i)->gameObject(); piece->activeSelf()) worn.push_back(piece->name);
+        EXPECT_EQ(worn, std::vector<std::string>{"HatsCrown"});
+        GameObject* crownBtn = GameObject::Find("HatsCrownBtn");
+        ASSERT_NE(crownBtn, nullptr);
+        auto* lock = crownBtn->GetComponent<GoldCoinLockBtn>();
+        ASSERT_NE(lock, nullptr);
+        EXPECT_TRUE(lock->isUnlock);
+        EXPECT_EQ(lock->btnEntity.Get(), nullptr);
+        EXPECT_TRUE(crownBtn->GetComponent<Button>()->enabled());
+        GameObject* bowBtn = GameObject::Find("HatsBowBtn");  // 20 coins: still locked
+        ASSERT_NE(bowBtn, nullptr);
+        EXPECT_FALSE(bowBtn->GetComponent<GoldCoinLockBtn>()->isUnlock);
+        EXPECT_NE(bowBtn->GetComponent<GoldCoinLockBtn>()->btnEntity.Get(), nullptr);
+    }
 }
 
 // The rating prompt of StartOverseas fades in on the fourth run on one data folder only.
