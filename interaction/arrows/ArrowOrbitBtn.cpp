@@ -105,6 +105,11 @@ void ArrowOrbitBtn::ActiveNext() {
     currentIndex = i + 1;
     SetEnable(i, false);
     SetEnable(i + 1, true);
+    // Armed by a press off the first arrow (the tool carrying the chain was picked up): entering the
+    // first arrow lights it, once; a press on it has already lit it and moves on in the same frame.
+    if (!btns.empty())
+        if (engine::Transform* first = btns.front().Get())
+            if (auto* enter = first->gameObject()->GetComponent<PointerEnter>()) enter->SetEnabled(currentIndex == 0);
     if (i + 1 >= Count()) Finish();
 }
 

@@ -488,11 +488,11 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"ScrollDemo", "scrolldemo.txt", 9,
          {"ScrollDemo scene active", "ScrollDemo: page 0", "ScrollDemo: list coasting", "ScrollDemo: list coasting",
           "左右", "todo: changeItem", "ScrollDemo: wearing bow", "Left", "ScrollDemo: page 1"}},
-        {"Start", "level1.txt", 151,
+        {"Start", "level1.txt", 202,
          {"Scene loaded: Map", "play sound:dianji", "play sound:lets go", "Scene loaded: LV1", "play sound:机械降落",
           "play sound:扫描", "play sound:加油", "Scene loaded: LV5", "play sound:拍照", "Screenshot exported:",
           "Scene loaded: LV2", "play sound:3倒数", "play sound:跑步喘气", "play sound:hecai", "Scene loaded: LV3",
-          "Step3: cooked", "play sound:通关", "play sound:吃东西", "play sound:成功通关", "Scene loaded: Map",
+          "55555", "play sound:通关", "xiaren end", "play sound:吃东西", "play sound:成功通关", "Scene loaded: Map",
           "play sound:升级", "play sound:dianji"}},
         {"LV1", "bodycheck.txt", 16,
          {"LV1 scene active", "Pointer down Heroine", "play sound:机械降落", "play sound:扫描", "play sound:体检分数",
@@ -500,9 +500,13 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"LV2", "gym.txt", 21,
          {"play sound:解锁", "play sound:3倒数", "play sound:3倒数", "play sound:3倒数", "play sound:跑步喘气",
           "play sound:钟表", "play sound:hecai", "play sound:弹出"}},
-        {"LV3", "restaurant.txt", 15,
-         {"play sound:解锁", "Step1: cooked", "Step2: cooked", "Step3: cooked", "play sound:通关", "play sound:吃东西",
+        {"LV3", "restaurant.txt", 66,
+         {"play sound:解锁", "55555", "666666", "123", "play sound:通关", "xiaren end", "play sound:吃东西",
           "play sound:小成功", "play sound:弹出"}},
+        {"LV3", "shrimp.txt", 66,
+         {"play sound:解锁", "play sound:锅热菜", "55555", "666666", "123", "play sound:通关", "xiaren end",
+          "play sound:吃东西", "play sound:弹出"},
+         nullptr, false, false, 1, 0},
         {"LV4", "makeup.txt", 12,
          {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
           "play sound:lets go", "Scene loaded: LV5"}},
@@ -781,7 +785,7 @@ TEST_F(GameRoad, Level1IsPlayedToTheMapAndASecondRunGoesOnAtLevel2) {
         TestEngine t;
         app::GameRunOptions options;
         options.dataFolder = data;
-        options.seconds = 151;
+        options.seconds = 202;
         options.script = ScriptFile("level1.txt");
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         const std::vector<int64_t> frames =

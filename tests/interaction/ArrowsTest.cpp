@@ -110,6 +110,39 @@ TEST(ArrowOrbitBtn, ArrowsOutOfOrderLightNothing) {
     EXPECT_EQ(s.t.LogCount("play sound:箭头音效"), 1u);  // the press only
 }
 
+// A press elsewhere (a tool carrying the chain picked up) arms the chain from its first arrow:
+// sliding over every arrow from the first finishes it, skipping the first lights nothing, and
+// coming back onto the first arrow lights nothing more.
+TEST(ArrowOrbitBtn, APressOffTheFirstArrowArmsTheChainFromItsFirstArrow) {
+    {
+        ChainScene s;
+        ArrowOrbitBtn* chain = s.Chain(4);
+        chain->Play();
+        s.t.Advance(0.6f);
+        s.Press(ChainScene::Screen(0, -4));
+        EXPECT_EQ(chain->currentIndex, 0);
+        s.SlideTo(0);
+        EXPECT_EQ(chain->currentIndex, 1);
+        s.SlideTo(1);
+        s.SlideTo(0);  // back onto the lit first arrow
+        EXPECT_EQ(chain->currentIndex, 2);
+        s.SlideTo(1);
+        s.SlideTo(2);
+        s.SlideTo(3);
+        EXPECT_EQ(s.finishes, 1);
+    }
+    {
+        ChainScene s;
+        ArrowOrbitBtn* chain = s.Chain(4);
+        chain->Play();
+        s.t.Advance(0.6f);
+        s.Press(ChainScene::Screen(0, -4));
+        s.Move(ChainScene::At(1));  // the first arrow skipped
+        EXPECT_EQ(chain->currentIndex, 0);
+        EXPECT_EQ(s.t.LogCount("play sound:箭头音效"), 0u);
+    }
+}
+
 TEST(ArrowOrbitBtn, ReleasingBeforeTheEndResetsTheChainAndTheFirstArrowBlinks) {
     ChainScene s;
     ArrowOrbitBtn* chain = s.Chain(4);
