@@ -4,6 +4,7 @@
 
 #include "content/PlaceSceneParts.h"
 #include "content/ProgressScenes.h"
+#include "content/RecipesPasta.h"
 #include "content/SceneParts.h"
 #include "content/StubCookingStep.h"
 #include "engine/core/Engine.h"
@@ -48,6 +49,7 @@ engine::GameObject* Hidden(engine::GameObject* g) {
 // A stand-in recipe: three steps of one tap, then (for four of them) the final dish.
 engine::GameObject* BuildRecipe(int index) {
     const RecipeLook& look = kRecipes[index];
+    if (index == 2) return BuildPastaRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     engine::GameObject* root = engine::GameObject::CreateUI(Lv3GameManager::RecipePath(index).substr(4));
     FillParent(root);
     auto* top = root->AddComponent<Lv3RecipeGame>();
@@ -152,7 +154,7 @@ void BuildRestaurantScene() {
         start->myMessage.TargetGO = kitchen->gameObject();
         start->myMessage.MessageName = "Play";
         start->delayTime = 0.5f;
-    });
+    }, true);  // drawn through the main camera: the recipes' drag items need it
 }
 
 void RegisterRestaurantTemplates() {
@@ -160,6 +162,7 @@ void RegisterRestaurantTemplates() {
     for (int i = 0; i < Lv3GameManager::kRecipeCount; ++i) e.RegisterResource(Lv3GameManager::RecipePath(i), [i] { return BuildRecipe(i); });
     e.RegisterResource(kBurst, BuildBurst);
     RegisterSoundGroups({"解锁", "通关", "吃东西", "小成功", "daojuchuxian"});
+    RegisterPastaSounds();
 }
 
 }  // namespace content

@@ -105,6 +105,11 @@ void ArrowOrbitBtn::ActiveNext() {
     currentIndex = i + 1;
     SetEnable(i, false);
     SetEnable(i + 1, true);
+    // A press elsewhere (a held tool carrying the chain) arms the first arrow alone: it then lights
+    // when the finger enters it, and its enter relay is off again once it is passed.
+    if (!btns.empty())
+        if (engine::Transform* first = btns.front().Get())
+            if (auto* enter = first->gameObject()->GetComponent<PointerEnter>()) enter->SetEnabled(currentIndex == 0);
     if (i + 1 >= Count()) Finish();
 }
 
