@@ -5,6 +5,7 @@
 #include "content/PlaceSceneParts.h"
 #include "content/ProgressScenes.h"
 #include "content/RecipesShrimp.h"
+#include "content/RecipesPasta.h"
 #include "content/SceneParts.h"
 #include "content/StubCookingStep.h"
 #include "engine/core/Engine.h"
@@ -50,6 +51,7 @@ engine::GameObject* Hidden(engine::GameObject* g) {
 engine::GameObject* BuildRecipe(int index) {
     if (index == 0) return BuildShrimpSalad();
     const RecipeLook& look = kRecipes[index];
+    if (index == 2) return BuildPastaRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     engine::GameObject* root = engine::GameObject::CreateUI(Lv3GameManager::RecipePath(index).substr(4));
     FillParent(root);
     auto* top = root->AddComponent<Lv3RecipeGame>();
@@ -154,7 +156,7 @@ void BuildRestaurantScene() {
         start->myMessage.TargetGO = kitchen->gameObject();
         start->myMessage.MessageName = "Play";
         start->delayTime = 0.5f;
-    }, true);
+    }, true);  // drawn through the main camera: the recipes' drag items need it
 }
 
 void RegisterRestaurantTemplates() {
@@ -163,6 +165,7 @@ void RegisterRestaurantTemplates() {
     e.RegisterResource(kBurst, BuildBurst);
     RegisterSoundGroups({"解锁", "通关", "吃东西", "小成功", "daojuchuxian"});
     RegisterRecipeSounds();
+    RegisterPastaSounds();
 }
 
 }  // namespace content

@@ -507,6 +507,13 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
          {"play sound:解锁", "play sound:锅热菜", "55555", "666666", "123", "play sound:通关", "xiaren end",
           "play sound:吃东西", "play sound:弹出"},
          nullptr, false, false, 1, 0},
+        // The tomato pasta, due at level 4: the knife along its chain, the cut, the blender, the boiling,
+        // the scooping, the frying, the eating and the next place's button.
+        {"LV3", "pasta.txt", 57,
+         {"play sound:解锁", "Pointer down Knife", "play sound:箭头音效", "play sound:切水果", "Pointer down Piece2",
+          "Press at 660,210", "Progress bar at 1", "Pointer down Tongs", "ZhuYiMian end", "Press at 960,210",
+          "Pointer down Spatula2", "play sound:通关", "play sound:吃东西", "play sound:弹出"},
+         nullptr, false, false, 4, 0},
         {"LV4", "makeup.txt", 12,
          {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
           "play sound:lets go", "Scene loaded: LV5"}},

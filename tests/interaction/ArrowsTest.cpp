@@ -270,6 +270,34 @@ TEST(DragItemWithArrowBtn, ShowsItsChainOnlyWhileHeld) {
     EXPECT_FALSE(chain->gameObject()->GetComponent<CanvasGroup>()->blocksRaycasts());
 }
 
+// The press that picks the tool up lands beside the chain: the finger then enters the first arrow,
+// which lights, and traces the rest; going back over the first arrow lights nothing more.
+TEST(DragItemWithArrowBtn, AHeldToolTracesItsChainFromTheFirstArrow) {
+    ChainScene s;
+    ArrowOrbitBtn* chain = s.Chain(3);
+    s.t.Build([&] {
+        GameObject* g = s.Area("Knife", {0, -400});
+        g->AddComponent<ItemActionTrigger>();
+        auto* item = g->AddComponent<DragItemWithArrowBtn>();
+        item->AutoPlay = true;
+        item->playForever = true;
+        item->btn = chain;
+    });
+    s.t.Step();
+    s.Press(DragScene::Screen(0, -4));
+    s.t.Advance(0.25f);
+    s.SlideTo(0);
+    EXPECT_EQ(chain->currentIndex, 1);
+    s.SlideTo(1);
+    s.SlideTo(0);  // back over the first arrow
+    EXPECT_EQ(chain->currentIndex, 2);
+    EXPECT_EQ(s.finishes, 0);
+    s.SlideTo(1);
+    s.SlideTo(2);
+    EXPECT_EQ(s.finishes, 1);
+    EXPECT_EQ(s.t.LogCount("play sound:箭头音效"), 3u);
+}
+
 TEST(DragItemWithArrowBtn, AChangedChainShowsAtOnceOnAnActiveItemAndIsForgottenWhenItFinishes) {
     ChainScene s;
     ArrowOrbitBtn* chain = s.Chain(1);
