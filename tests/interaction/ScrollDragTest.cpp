@@ -204,11 +204,11 @@ TEST(DragBtn, AHeldCopyHandsItselfToTheFirstTargetItReaches) {
     s.Press(s.EntryScreen(1));
     s.MoveBy({30, 0});
     ASSERT_EQ(s.Copies().size(), 1u);
-    DragBtn* copy = s.Copies()[0];
+    GameObject* copy = s.Copies()[0]->gameObject();  // compared by address only: the copy is gone once handed over
     target->GetComponent<TriggerActivation>()->OnTrigger.AddListener([&](Vector3, GameObject* g) { received.push_back(g); });
     s.MoveBy({530, 0}, 20);  // into the target while held
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0], copy->gameObject());
+    EXPECT_EQ(received[0], copy);
     EXPECT_TRUE(s.t.LogContains("todo: changeItem"));
     EXPECT_TRUE(s.Copies().empty());
     EXPECT_TRUE(DragBtn::ActiveDragBtns.empty());
