@@ -23,25 +23,6 @@ namespace {
 // The star template of the item's reward.
 engine::GameObject* BuildStar() { return BuildRewardStar("DragDemoStar"); }
 
-// The scene's progress bar, driven by the rubbed target: a slider over a dark track at the top of
-// the screen, hidden until the first rub.
-ProgressBar* BuildProgressBar(engine::Transform* parent) {
-    engine::GameObject* barObject = Picture("ProgressBar", parent, {0, 460}, {800, 40}, {70, 80, 110, 255});
-    barObject->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    auto* bar = barObject->AddComponent<ProgressBar>();
-    bar->IsInstance = true;
-    barObject->AddComponent<ViewItemDisplay>()->displayAnimType = DisplayAnimType::Fade;
-    barObject->AddComponent<ProgressBarLog>();
-    auto* slider = barObject->AddComponent<engine::Slider>();
-    slider->SetInteractable(false);  // shows the progress; not a control
-    engine::GameObject* fill = Picture("ProgressFill", barObject->transform(), {0, 0}, {0, 0}, {110, 210, 110, 255});
-    FillParent(fill);
-    fill->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    slider->fillRect = Rect(fill);
-    slider->SetValue(0);
-    bar->slider = slider;
-    return bar;
-}
 
 void BuildDragDemoScene() {
     engine::Transform* top = CameraCanvas("DragDemoCanvas");
@@ -68,7 +49,7 @@ void BuildDragDemoScene() {
     stain->GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto* rubbed = stain->AddComponent<DragItemContinuousAnim>();
     rubbed->durationTime = 1.5f;
-    rubbed->progressBar = BuildProgressBar(top);
+    rubbed->progressBar = SharedProgressBar(top, {0, 460}, DisplayAnimType::Fade, true);  // hidden until the first rub
     rubbed->valueChangeEvent.AddPersistentListener(engine::Action<float>::Owned(
         stain, [stain](float value) { MyUGUI::FadeImmediate(stain, 1 - engine::Mathf::Clamp01(value)); }));
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/PlaceSceneParts.h"
+#include "content/RecipeParts.h"
 #include "content/ProgressBarLog.h"
 #include "content/SceneParts.h"
 #include "engine/core/GameObject.h"
@@ -31,35 +32,13 @@
 namespace content {
 
 using namespace place;
+using namespace recipe;
 
 namespace {
 
-engine::GameObject* Step(const char* name, engine::Transform* parent, const char* title, engine::Color32 backdrop) {
-    engine::GameObject* step = engine::GameObject::CreateUI(name, parent);
-    FillParent(step);
-    engine::GameObject* bg = Picture(std::string(name) + "Backdrop", step->transform(), {0, 0}, {0, 0}, backdrop);
-    FillParent(bg);
-    NoPress(bg);
-    Label(std::string(name) + "Title", step->transform(), {0, 460}, {1600, 90}, title, 60);
-    return step;
-}
-
-engine::GameObject* Faded(engine::GameObject* g, float alpha) {
-    g->GetOrAddComponent<engine::CanvasGroup>()->SetAlpha(alpha);
-    return g;
-}
-
 // A picture that takes the finger, with its name on it.
 engine::GameObject* Grab(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Color32 colour, int fontSize) {
-    engine::GameObject* g = Picture(name, parent, {0, 0}, size, colour);
-    Label(name + "Label", g->transform(), {0, 0}, size, name, fontSize);
-    return g;
-}
-
-// A target box: the dragged item drops in and stays.
-engine::Transform* Box(engine::GameObject* box) {
-    box->AddComponent<Item2BoxAnim>()->soundName = "拿物品";
-    return box->transform();
+    return Pressable(name, parent, {0, 0}, size, colour, name, fontSize);
 }
 
 // An ingredient at its home, shown with its view when its turn comes, dragged to `target`.
@@ -181,42 +160,6 @@ Lv3ChaoFanQieGame* Fry(engine::Transform* root) {
     return game;
 }
 
-// The recipe's shared bar (boiling, blending), hidden until a step fills it.
-void SharedBar(engine::Transform* parent) {
-    engine::GameObject* g = Picture("ProgressBar", parent, {0, 380}, {800, 40}, {70, 80, 110, 255});
-    NoPress(g);
-    auto* bar = g->AddComponent<ProgressBar>();
-    bar->IsInstance = true;
-    g->AddComponent<ViewItemDisplay>()->displayAnimType = DisplayAnimType::Fade;
-    g->AddComponent<ProgressBarLog>();
-    auto* slider = g->AddComponent<engine::Slider>();
-    slider->SetInteractable(false);
-    engine::GameObject* fill = Picture("ProgressFill", g->transform(), {0, 0}, {0, 0}, {110, 210, 110, 255});
-    FillParent(fill);
-    NoPress(fill);
-    slider->fillRect = Rect(fill);
-    slider->SetValue(0);
-    bar->slider = slider;
-}
-
-// The hints: a hand, a circle and an arrow over the next target.
-void Hints(engine::Transform* parent) {
-    engine::GameObject* hints = engine::GameObject::CreateUI("Guide", parent);
-    auto* guide = hints->AddComponent<Guide>();
-    engine::GameObject* hand = Picture("Hand", hints->transform(), {0, 0}, {90, 120}, {255, 255, 255, 230});
-    NoPress(hand);
-    guide->hand = hand->transform();
-    guide->finger = Marker("Finger", hand->transform(), {0, 0});
-    guide->circle = Picture("Circle", hints->transform(), {0, 0}, {140, 140}, {255, 255, 255, 120})->transform();
-    NoPress(guide->circle->gameObject());
-    guide->arrow = Picture("Arrow", hints->transform(), {0, 0}, {80, 120}, {255, 90, 90, 255})->transform();
-    NoPress(guide->arrow->gameObject());
-    guide->arrowLeft = Picture("ArrowLeft", hints->transform(), {0, 0}, {120, 80}, {255, 90, 90, 255})->transform();
-    NoPress(guide->arrowLeft->gameObject());
-    guide->arrowLeft->gameObject()->SetActive(false);
-    guide->ClickPosition = Marker("ClickPosition", hints->transform(), {0, 0});
-}
-
 }  // namespace
 
 void RegisterPastaSounds() {
@@ -237,7 +180,7 @@ engine::GameObject* BuildPastaRecipe(const char* name) {
     NoPress(bg);
     Sign("FinalDishPlate", dish->transform(), {0, 0}, {560, 360}, {240, 120, 100, 255}, "Tomato pasta!", 64);
     recipe->game4 = dish;
-    SharedBar(root->transform());
+    SharedProgressBar(root->transform(), {0, 380}, DisplayAnimType::Fade, true);
     Hints(root->transform());
     return root;
 }

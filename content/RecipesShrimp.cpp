@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/PlaceSceneParts.h"
+#include "content/RecipeParts.h"
 #include "content/SceneParts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Slider.h"
@@ -28,28 +29,9 @@
 namespace content {
 
 using namespace place;
+using namespace recipe;
 
 namespace {
-
-constexpr engine::Color32 kBackdrop{255, 248, 235, 255};
-
-engine::GameObject* StepRoot(const std::string& name, engine::Transform* parent, const std::string& title) {
-    engine::GameObject* step = engine::GameObject::CreateUI(name, parent);
-    FillParent(step);
-    engine::GameObject* bg = Picture(name + "Backdrop", step->transform(), {0, 0}, {0, 0}, kBackdrop);
-    FillParent(bg);
-    NoPress(bg);
-    Label("StepTitle", step->transform(), {0, 430}, {1400, 90}, title, 60);
-    return step;
-}
-
-// A picture that takes taps, with its words on it (a drag item or an arrow).
-engine::GameObject* Pressable(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
-                              engine::Color32 colour, const std::string& text, int fontSize) {
-    engine::GameObject* g = Picture(name, parent, at, size, colour);
-    if (!text.empty()) Label(name + "Text", g->transform(), {0, 0}, size, text, fontSize);
-    return g;
-}
 
 // A drag item resting at `at` whose trigger aims at `target` (given the plain drop animation), shown
 // by its view.
@@ -64,42 +46,10 @@ DragItem* DropItem(const std::string& name, engine::Transform* parent, engine::V
 
 void DropTarget(engine::GameObject* g) { g->GetOrAddComponent<DragItemAnimLauncher>(); }
 
-// The recipe's own progress bar (the mini-games' shared one while the recipe lives).
-void SharedBar(engine::Transform* parent) {
-    engine::GameObject* barObject = Picture("ProgressBar", parent, {0, 340}, {800, 40}, {70, 80, 110, 255});
-    NoPress(barObject);
-    auto* bar = barObject->AddComponent<ProgressBar>();
-    bar->IsInstance = true;
-    View(barObject, DisplayAnimType::Scale);
-    auto* slider = barObject->AddComponent<engine::Slider>();
-    slider->SetInteractable(false);
-    engine::GameObject* fill = Picture("ProgressFill", barObject->transform(), {0, 0}, {0, 0}, {110, 210, 110, 255});
-    FillParent(fill);
-    NoPress(fill);
-    slider->fillRect = Rect(fill);
-    slider->SetValue(0);
-    bar->slider = slider;
-}
-
-// A kept row of five arrows traced left to right, centred at `at`.
-ArrowOrbitBtn* ArrowRow(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
-    engine::GameObject* g = engine::GameObject::CreateUI(name, parent);
-    Rect(g)->SetAnchoredPosition(at);
-    Rect(g)->SetSizeDelta({800, 200});
-    engine::GameObject* arrows = engine::GameObject::CreateUI("Arrows", g->transform());
-    for (int i = 0; i < 5; ++i)
-        Pressable("Arrow" + std::to_string(i), arrows->transform(), {-300.0f + 150.0f * static_cast<float>(i), 0}, {110, 110},
-                  {255, 140, 50, 255}, ">", 70);
-    auto* chain = g->AddComponent<ArrowOrbitBtn>();
-    chain->btnParent = arrows->transform();
-    chain->destoryWhenFinish = false;
-    return chain;
-}
-
 // The pan: the raw shrimp tipped in, cooked under the bar while the pan wobbles, then the pan's
 // handle dragged to the clean plate.
 Lv3XiaRenGame1* PanStep(engine::Transform* root) {
-    engine::GameObject* step = StepRoot("XiaRen1", root, "Shrimp salad: cook the shrimp");
+    engine::GameObject* step = Step("XiaRen1", root, "Shrimp salad: cook the shrimp");
     auto* pan = step->AddComponent<Lv3XiaRenGame1>();
     engine::GameObject* panObject = Sign("Pan", step->transform(), {0, 40}, {560, 320}, {90, 90, 100, 255}, "", 0);
     DropTarget(panObject);
@@ -135,7 +85,7 @@ constexpr engine::Vector2 kBowlAt{450, -150};
 // The salad: two vegetables grated three times each on a chain of arrows, five ingredients dropped
 // into the bowl, the stirring.
 Lv3XiaRenGame2* SaladStep(engine::Transform* root) {
-    engine::GameObject* step = StepRoot("XiaRen2", root, "Shrimp salad: grate, fill and stir");
+    engine::GameObject* step = Step("XiaRen2", root, "Shrimp salad: grate, fill and stir");
     auto* salad = step->AddComponent<Lv3XiaRenGame2>();
     engine::GameObject* bowl = Sign("Bowl", step->transform(), kBowlAt, {520, 260}, {230, 220, 200, 255}, "Bowl", 44);
     DropTarget(bowl);
@@ -215,20 +165,6 @@ Lv3XiaRenGame2* SaladStep(engine::Transform* root) {
     return salad;
 }
 
-// The hints of the recipe's drags: an arrow over the next target while an item is held.
-void Hints(engine::Transform* parent) {
-    engine::GameObject* hints = engine::GameObject::CreateUI("Guide", parent);
-    auto* guide = hints->AddComponent<Guide>();
-    engine::GameObject* hand = Sign("Hand", hints->transform(), {0, 0}, {90, 120}, {255, 255, 255, 230}, "", 0);
-    guide->hand = hand->transform();
-    guide->finger = Marker("Finger", hand->transform(), {0, 0});
-    guide->circle = Sign("Circle", hints->transform(), {0, 0}, {140, 140}, {255, 255, 255, 120}, "", 0)->transform();
-    guide->arrow = Sign("Arrow", hints->transform(), {0, 0}, {80, 120}, {255, 90, 90, 255}, "", 0)->transform();
-    guide->arrowLeft = Sign("ArrowLeft", hints->transform(), {0, 0}, {120, 80}, {255, 90, 90, 255}, "", 0)->transform();
-    guide->arrowLeft->gameObject()->SetActive(false);
-    guide->ClickPosition = Marker("ClickPosition", hints->transform(), {0, 0});
-}
-
 }  // namespace
 
 engine::GameObject* BuildShrimpSalad() {
@@ -237,7 +173,7 @@ engine::GameObject* BuildShrimpSalad() {
     auto* recipe = root->AddComponent<Lv3XiaRenGame>();
     recipe->xiaRenGame1 = PanStep(root->transform());
     recipe->xiaRenGame2 = SaladStep(root->transform());
-    SharedBar(root->transform());
+    SharedProgressBar(root->transform(), {0, 340}, DisplayAnimType::Scale, false, -1);
     Hints(root->transform());
     return root;
 }

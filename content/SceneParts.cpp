@@ -8,10 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "content/ProgressBarLog.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "progress/look/NvDisplay.h"
 #include "ui/anims/UIRotate.h"
 #include "ui/effects/MarkDisplayEffect.h"
+#include "ui/progress/ProgressBar.h"
+#include "ui/views/ViewItemDisplay.h"
 
 namespace content {
 
@@ -96,6 +100,27 @@ engine::GameObject* HeroineLooks(engine::Transform* parent, engine::Vector2 at) 
     }
     heroine->AddComponent<NvDisplay>();
     return heroine;
+}
+
+ProgressBar* SharedProgressBar(engine::Transform* parent, engine::Vector2 at, DisplayAnimType show, bool logged,
+                               float soundDelay) {
+    engine::GameObject* g = Picture("ProgressBar", parent, at, {800, 40}, {70, 80, 110, 255});
+    g->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* bar = g->AddComponent<ProgressBar>();
+    bar->IsInstance = true;
+    auto* view = g->AddComponent<ViewItemDisplay>();
+    view->displayAnimType = show;
+    view->SoundDelayTime = soundDelay;
+    if (logged) g->AddComponent<ProgressBarLog>();
+    auto* slider = g->AddComponent<engine::Slider>();
+    slider->SetInteractable(false);  // shows the progress; not a control
+    engine::GameObject* fill = Picture("ProgressFill", g->transform(), {0, 0}, {0, 0}, {110, 210, 110, 255});
+    FillParent(fill);
+    fill->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    slider->fillRect = Rect(fill);
+    slider->SetValue(0);
+    bar->slider = slider;
+    return bar;
 }
 
 }  // namespace content

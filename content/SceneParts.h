@@ -10,6 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "ui/views/DisplayAnimType.h"
+
+class ProgressBar;
 
 namespace content {
 
@@ -39,6 +42,12 @@ engine::GameObject* RewardStarEffect(engine::Transform* canvas, const std::strin
 // The heroine "Heroine" at `at`: an NvDisplay over her five looks ("Look1".."Look5", one picture each,
 // taller with each look), of which the one for the current level shows.
 engine::GameObject* HeroineLooks(engine::Transform* parent, engine::Vector2 at);
+
+// The shared progress bar of the mini-games (`IsInstance`): a slider filling over a dark 800 x 40 track
+// at `at`, shown and hidden by its view of type `show` (its sound `soundDelay` s in, none when negative);
+// with `logged` it writes its fills in the log.
+ProgressBar* SharedProgressBar(engine::Transform* parent, engine::Vector2 at, DisplayAnimType show, bool logged,
+                               float soundDelay = 0.1f);
 
 // Registers the sound groups not registered yet, each with one placeholder clip.
 void RegisterSoundGroups(std::initializer_list<const char*> names);

@@ -191,21 +191,7 @@ engine::Transform* Backdrop(const std::string& canvasName, engine::Color32 colou
 }
 
 // The scene's progress bar for the wiping games.
-void Bar(engine::Transform* canvas) {
-    engine::GameObject* barObject = Picture("ProgressBar", canvas, {0, 400}, {800, 40}, {70, 80, 110, 255});
-    NoPress(barObject);
-    auto* bar = barObject->AddComponent<ProgressBar>();
-    bar->IsInstance = true;
-    View(barObject);
-    auto* slider = barObject->AddComponent<engine::Slider>();
-    slider->SetInteractable(false);
-    engine::GameObject* fill = Picture("ProgressFill", barObject->transform(), {0, 0}, {0, 0}, {110, 210, 110, 255});
-    FillParent(fill);
-    NoPress(fill);
-    slider->fillRect = Rect(fill);
-    slider->SetValue(0);
-    bar->slider = slider;
-}
+void Bar(engine::Transform* canvas) { SharedProgressBar(canvas, {0, 400}, DisplayAnimType::Fade, false, -1); }
 
 void Hints(engine::Transform* canvas) {
     engine::GameObject* hints = engine::GameObject::CreateUI("Guide", canvas);

@@ -1,0 +1,69 @@
+#include "content/RecipeParts.h"
+
+#include "content/PlaceSceneParts.h"
+#include "content/SceneParts.h"
+#include "engine/ui/CanvasGroup.h"
+#include "interaction/arrows/ArrowOrbitBtn.h"
+#include "interaction/boxes/Item2BoxAnim.h"
+#include "interaction/guide/Guide.h"
+
+namespace content::recipe {
+
+using place::Label;
+using place::NoPress;
+
+engine::GameObject* Step(const std::string& name, engine::Transform* parent, const std::string& title, engine::Color32 backdrop) {
+    engine::GameObject* step = engine::GameObject::CreateUI(name, parent);
+    FillParent(step);
+    engine::GameObject* bg = Picture(name + "Backdrop", step->transform(), {0, 0}, {0, 0}, backdrop);
+    FillParent(bg);
+    NoPress(bg);
+    Label(name + "Title", step->transform(), {0, 460}, {1600, 90}, title, 60);
+    return step;
+}
+
+engine::GameObject* Pressable(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
+                              engine::Color32 colour, const std::string& text, int fontSize) {
+    engine::GameObject* g = Picture(name, parent, at, size, colour);
+    if (!text.empty()) Label(name + "Text", g->transform(), {0, 0}, size, text, fontSize);
+    return g;
+}
+
+engine::GameObject* Faded(engine::GameObject* g, float alpha) {
+    g->GetOrAddComponent<engine::CanvasGroup>()->SetAlpha(alpha);
+    return g;
+}
+
+engine::Transform* Box(engine::GameObject* box) {
+    box->AddComponent<Item2BoxAnim>()->soundName = "拿物品";
+    return box->transform();
+}
+
+ArrowOrbitBtn* ArrowRow(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
+    engine::GameObject* g = engine::GameObject::CreateUI(name, parent);
+    Rect(g)->SetAnchoredPosition(at);
+    Rect(g)->SetSizeDelta({800, 200});
+    engine::GameObject* arrows = engine::GameObject::CreateUI("Arrows", g->transform());
+    for (int i = 0; i < 5; ++i)
+        Pressable("Arrow" + std::to_string(i), arrows->transform(), {-300.0f + 150.0f * static_cast<float>(i), 0}, {110, 110},
+                  {255, 140, 50, 255}, ">", 70);
+    auto* chain = g->AddComponent<ArrowOrbitBtn>();
+    chain->btnParent = arrows->transform();
+    chain->destoryWhenFinish = false;
+    return chain;
+}
+
+void Hints(engine::Transform* parent) {
+    engine::GameObject* hints = engine::GameObject::CreateUI("Guide", parent);
+    auto* guide = hints->AddComponent<Guide>();
+    engine::GameObject* hand = NoPress(Picture("Hand", hints->transform(), {0, 0}, {90, 120}, {255, 255, 255, 230}))->gameObject();
+    guide->hand = hand->transform();
+    guide->finger = Marker("Finger", hand->transform(), {0, 0});
+    guide->circle = NoPress(Picture("Circle", hints->transform(), {0, 0}, {140, 140}, {255, 255, 255, 120}))->transform();
+    guide->arrow = NoPress(Picture("Arrow", hints->transform(), {0, 0}, {80, 120}, {255, 90, 90, 255}))->transform();
+    guide->arrowLeft = NoPress(Picture("ArrowLeft", hints->transform(), {0, 0}, {120, 80}, {255, 90, 90, 255}))->transform();
+    guide->arrowLeft->gameObject()->SetActive(false);
+    guide->ClickPosition = Marker("ClickPosition", hints->transform(), {0, 0});
+}
+
+}  // namespace content::recipe
