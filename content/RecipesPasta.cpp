@@ -58,6 +58,7 @@ Lv3FanQieJiangGame* Sauce(engine::Transform* root) {
     engine::GameObject* s = Step("FanQieJiang", root, "Tomato sauce: cut the tomato, fill the blender", {255, 245, 230, 255});
     auto* game = s->AddComponent<Lv3FanQieJiangGame>();
     game->caiBanView = View(Sign("Board", s->transform(), {-200, -60}, {700, 420}, {220, 180, 130, 255}, "", 0), DisplayAnimType::Scale);
+    game->caiBanView->HideAtStart = false;  // the board is on the table from the start; the sauce hides it
 
     engine::GameObject* cutNode = engine::GameObject::CreateUI("TomatoCut", s->transform());
     Rect(cutNode)->SetAnchoredPosition({-200, -60});
