@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kLoaded = "Scene loaded: ";
 // The first run ends a little after the end story's tap; the second once the hall has shown its view.
-constexpr float kRoadSeconds = 1484;
+constexpr float kRoadSeconds = 1048.5f;
 constexpr float kFreePlaySeconds = 18;
 
 // The scenes loaded in the run, in order, leaving out the start screen and the loading scene.
