@@ -51,9 +51,10 @@ struct GameRunOptions {
     bool paceToWallClock = false;
     // Integer preferences written before the first scene loads (`--pref KEY=N`), in order.
     std::vector<std::pair<std::string, int>> prefs;
-    // A folder of scripts, one per scene: at each scene load DIR/<scene>-<level>.txt (the level as
-    // stored under "levelKey", 1 when nothing is), else DIR/<scene>.txt, plays with its times counted
-    // from that load; the actions left at a load are dropped with a line. No default tap.
+    // A folder of scripts, one per scene: at each scene load DIR/<scene>-<level>.txt (the scene by
+    // its registered name, also when loaded by an alias; the level as stored under "levelKey", 1 when
+    // nothing is), else DIR/<scene>.txt, plays with its times counted from that load; the actions
+    // left at a load are dropped with a line. No default tap.
     std::string scriptsFolder;
 };
 
