@@ -514,6 +514,15 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "Press at 660,210", "Progress bar at 1", "Pointer down Tongs", "ZhuYiMian end", "Press at 960,210",
           "Pointer down Spatula2", "play sound:通关", "play sound:吃东西", "play sound:弹出"},
          nullptr, false, false, 4, 0},
+        // The lemon salmon, due at level 12: the cut lines, the smoke, the steaks, salt and lemon; the three
+        // bean portions; the vegetables on the knife's chains; the boiling against the clock and the
+        // scooping; the blender; the frying of the flown items; the eating and the next place's button.
+        {"LV3", "salmon.txt", 95,
+         {"play sound:解锁", "Pointer down FishKnife", "play sound:刀划鱼", "play sound:切", "Pointer down Steak2",
+          "Pointer down Salt", "play sound:挤水果", "play sound:入篮子", "Pointer down VegKnife", "Pointer down BoilCorn",
+          "play sound:钟表", "Pointer down Ladle", "Pointer down Milk", "play sound:搅拌机Loop", "Pointer down SauceCup",
+          "play sound:点火燃烧Loop", "Pointer down Pepper", "play sound:通关", "play sound:吃东西", "play sound:弹出"},
+         nullptr, false, false, 12, 0},
         {"LV4", "makeup.txt", 12,
          {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
           "play sound:lets go", "Scene loaded: LV5"}},
