@@ -5,6 +5,7 @@
 #include "content/PlaceSceneParts.h"
 #include "content/ProgressScenes.h"
 #include "content/RecipesShrimp.h"
+#include "content/RecipesCereal.h"
 #include "content/RecipesPasta.h"
 #include "content/SceneParts.h"
 #include "content/StubCookingStep.h"
@@ -50,6 +51,7 @@ engine::GameObject* Hidden(engine::GameObject* g) {
 // A stand-in recipe: three steps of one tap, then (for four of them) the final dish.
 engine::GameObject* BuildRecipe(int index) {
     if (index == 0) return BuildShrimpSalad();
+    if (index == 1) return BuildCerealRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     const RecipeLook& look = kRecipes[index];
     if (index == 2) return BuildPastaRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     engine::GameObject* root = engine::GameObject::CreateUI(Lv3GameManager::RecipePath(index).substr(4));
@@ -166,6 +168,7 @@ void RegisterRestaurantTemplates() {
     RegisterSoundGroups({"解锁", "通关", "吃东西", "小成功", "daojuchuxian"});
     RegisterRecipeSounds();
     RegisterPastaSounds();
+    RegisterCerealSounds();
 }
 
 }  // namespace content

@@ -514,6 +514,14 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "Press at 660,210", "Progress bar at 1", "Pointer down Tongs", "ZhuYiMian end", "Press at 960,210",
           "Pointer down Spatula2", "play sound:通关", "play sound:吃东西", "play sound:弹出"},
          nullptr, false, false, 4, 0},
+        // The fruit cereal, due at level 2: the three asked fruits into the blender, the blending, the six
+        // bowl ingredients, the eating and the next place's button.
+        {"LV3", "cereal.txt", 40,
+         {"play sound:解锁", "Pointer down Strawberry", "play sound:daojuchuxian", "Pointer down Banana",
+          "play sound:daojuchuxian", "Pointer down Kiwi", "play sound:daojuchuxian", "play sound:搅拌机Loop",
+          "Progress bar at 1", "Pointer down MaiPian", "Pointer down NiuNai", "Pointer down ShuGuo", "Pointer down HeTao",
+          "Pointer down XingRen", "Pointer down ZhiMa", "play sound:通关", "play sound:吃东西", "play sound:弹出"},
+         nullptr, false, false, 2, 0},
         {"LV4", "makeup.txt", 12,
          {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
           "play sound:lets go", "Scene loaded: LV5"}},
