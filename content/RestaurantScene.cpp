@@ -5,6 +5,7 @@
 #include "content/PlaceSceneParts.h"
 #include "content/ProgressScenes.h"
 #include "content/RecipesShrimp.h"
+#include "content/RecipesWrap.h"
 #include "content/RecipesCereal.h"
 #include "content/RecipesPasta.h"
 #include "content/SceneParts.h"
@@ -54,6 +55,7 @@ engine::GameObject* BuildRecipe(int index) {
     if (index == 1) return BuildCerealRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     const RecipeLook& look = kRecipes[index];
     if (index == 2) return BuildPastaRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
+    if (index == 4) return BuildWrapRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     engine::GameObject* root = engine::GameObject::CreateUI(Lv3GameManager::RecipePath(index).substr(4));
     FillParent(root);
     auto* top = root->AddComponent<Lv3RecipeGame>();
@@ -169,6 +171,7 @@ void RegisterRestaurantTemplates() {
     RegisterRecipeSounds();
     RegisterPastaSounds();
     RegisterCerealSounds();
+    RegisterWrapSounds();
 }
 
 }  // namespace content
