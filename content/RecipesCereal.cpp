@@ -9,14 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/ui/MyUGUI.h"
 #include "interaction/boxes/Item2BoxAnim.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/drag/ItemActionTrigger.h"
 #include "progress/restaurant/cereal/Lv3ShuiGuoGame.h"
 #include "progress/restaurant/cereal/Lv3ShuiGuoHunHeGame.h"
 #include "progress/restaurant/cereal/Lv3ShuiGuoMaiPianGame.h"
-#include "ui/views/ViewItemDisplay.h"
 
 namespace content {
 

@@ -42,8 +42,7 @@ using namespace recipe;
 namespace {
 
 // A drag item resting at `at` whose trigger aims at `target`, shown by its view when `withView`.
-template <class Item = DragItem>
-Item* Ingredient(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size, engine::Color32 colour,
+DragItem* Ingredient(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size, engine::Color32 colour,
                  const std::string& text, engine::Transform* target, bool withView) {
     engine::GameObject* g = Pressable(name, Marker(name + "Home", parent, at), {0, 0}, size, colour, text, 34);
     g->AddComponent<engine::CanvasGroup>();
@@ -51,7 +50,7 @@ Item* Ingredient(const std::string& name, engine::Transform* parent, engine::Vec
     if (target) trigger->targetTrans.emplace_back(target);
     trigger->distance = 120;
     if (withView) View(g, DisplayAnimType::Scale);
-    return g->AddComponent<Item>();
+    return g->AddComponent<DragItem>();
 }
 
 // A drag item laid once onto `spot`, hidden once it is there.
