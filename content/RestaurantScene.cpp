@@ -5,6 +5,8 @@
 #include "content/PlaceSceneParts.h"
 #include "content/ProgressScenes.h"
 #include "content/RecipesShrimp.h"
+#include "content/RecipesWrap.h"
+#include "content/RecipesCereal.h"
 #include "content/RecipesPasta.h"
 #include "content/RecipesSalmon.h"
 #include "content/SceneParts.h"
@@ -51,9 +53,11 @@ engine::GameObject* Hidden(engine::GameObject* g) {
 // A stand-in recipe: three steps of one tap, then (for four of them) the final dish.
 engine::GameObject* BuildRecipe(int index) {
     if (index == 0) return BuildShrimpSalad();
+    if (index == 1) return BuildCerealRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     const RecipeLook& look = kRecipes[index];
     if (index == 2) return BuildPastaRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     if (index == 6) return BuildSalmonRecipe();
+    if (index == 4) return BuildWrapRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     engine::GameObject* root = engine::GameObject::CreateUI(Lv3GameManager::RecipePath(index).substr(4));
     FillParent(root);
     auto* top = root->AddComponent<Lv3RecipeGame>();
@@ -169,6 +173,8 @@ void RegisterRestaurantTemplates() {
     RegisterRecipeSounds();
     RegisterPastaSounds();
     RegisterSalmonSounds();
+    RegisterCerealSounds();
+    RegisterWrapSounds();
 }
 
 }  // namespace content

@@ -523,6 +523,25 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:钟表", "Pointer down Ladle", "Pointer down Milk", "play sound:搅拌机Loop", "Pointer down SauceCup",
           "play sound:点火燃烧Loop", "Pointer down Pepper", "play sound:通关", "play sound:吃东西", "play sound:弹出"},
          nullptr, false, false, 12, 0},
+        // The fruit cereal, due at level 2: the three asked fruits into the blender, the blending, the six
+        // bowl ingredients, the eating and the next place's button.
+        {"LV3", "cereal.txt", 40,
+         {"play sound:解锁", "Pointer down Strawberry", "play sound:daojuchuxian", "Pointer down Banana",
+          "play sound:daojuchuxian", "Pointer down Kiwi", "play sound:daojuchuxian", "play sound:搅拌机Loop",
+          "Progress bar at 1", "Pointer down MaiPian", "Pointer down NiuNai", "Pointer down ShuGuo", "Pointer down HeTao",
+          "Pointer down XingRen", "Pointer down ZhiMa", "play sound:通关", "play sound:吃东西", "play sound:弹出"},
+         nullptr, false, false, 2, 0},
+        // The vegetable wrap, due at level 8: the dough's three ingredients, the stirring, the dough ball,
+        // the rolling, the baking and its flip, the filling, the two roll-ups, the cut, the eating and the
+        // next place's button.
+        {"LV3", "wrap.txt", 66,
+         {"play sound:解锁", "Pointer down Flour", "Pointer down Water", "Pointer down Oil", "Pointer down Spoon",
+          "Progress bar at 1", "Pointer down DoughBall", "Pointer down RollingPin", "Progress bar at 1",
+          "Pointer down DoughSheet", "play sound:蒸汽Loop", "Progress bar at 1", "Pointer down Arrow0",
+          "Progress bar at 1", "Pointer down Lettuce", "Activation 1 time", "Activation 1 time", "Activation 1 time",
+          "Pointer down Arrow0", "Pointer down Arrow0", "Pointer down Knife", "play sound:切", "play sound:通关",
+          "play sound:吃东西", "play sound:弹出"},
+         nullptr, false, false, 8, 0},
         {"LV4", "makeup.txt", 12,
          {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
           "play sound:lets go", "Scene loaded: LV5"}},
