@@ -6,6 +6,7 @@
 #include "content/ProgressScenes.h"
 #include "content/RecipesShrimp.h"
 #include "content/RecipesPasta.h"
+#include "content/RecipesSandwich.h"
 #include "content/SceneParts.h"
 #include "content/StubCookingStep.h"
 #include "engine/core/Engine.h"
@@ -52,6 +53,7 @@ engine::GameObject* BuildRecipe(int index) {
     if (index == 0) return BuildShrimpSalad();
     const RecipeLook& look = kRecipes[index];
     if (index == 2) return BuildPastaRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
+    if (index == 3) return BuildSandwichRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     engine::GameObject* root = engine::GameObject::CreateUI(Lv3GameManager::RecipePath(index).substr(4));
     FillParent(root);
     auto* top = root->AddComponent<Lv3RecipeGame>();
@@ -166,6 +168,7 @@ void RegisterRestaurantTemplates() {
     RegisterSoundGroups({"解锁", "通关", "吃东西", "小成功", "daojuchuxian"});
     RegisterRecipeSounds();
     RegisterPastaSounds();
+    RegisterSandwichSounds();
 }
 
 }  // namespace content

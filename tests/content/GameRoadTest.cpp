@@ -514,6 +514,17 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "Press at 660,210", "Progress bar at 1", "Pointer down Tongs", "ZhuYiMian end", "Press at 960,210",
           "Pointer down Spatula2", "play sound:通关", "play sound:吃东西", "play sound:弹出"},
          nullptr, false, false, 4, 0},
+        // The cabbage sandwich, due at level 6 (the restaurant is its second place): the oven's door, the
+        // slice in, the two knobs, the baking, the toast out, the three gratings, the seasoning, the
+        // stirring, the assembly and the knife's cut, the eating and the next place's button.
+        {"LV3", "sandwich.txt", 66,
+         {"play sound:解锁", "Pointer down Slice", "play sound:冰箱门", "play sound:转螺丝", "play sound:转螺丝",
+          "play sound:烤箱运行Loop", "Progress bar at 1", "Pointer down Slice", "Pointer down Grater", "play sound:削洋葱",
+          "Pointer down Grater", "Pointer down Grater", "Pointer down Oil", "Pointer down Pepper", "Pointer down Salt",
+          "Pointer down Spoon", "play sound:4气球碰撞", "Pointer down Dressing", "Pointer down Tongs",
+          "Pointer down Slice2", "Pointer down Knife", "play sound:切", "play sound:通关", "play sound:吃东西",
+          "play sound:弹出"},
+         nullptr, false, false, 6, 1},
         {"LV4", "makeup.txt", 12,
          {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
           "play sound:lets go", "Scene loaded: LV5"}},
