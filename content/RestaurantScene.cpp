@@ -9,6 +9,7 @@
 #include "content/RecipesCereal.h"
 #include "content/RecipesPasta.h"
 #include "content/RecipesSalmon.h"
+#include "content/RecipesSandwich.h"
 #include "content/SceneParts.h"
 #include "content/StubCookingStep.h"
 #include "engine/core/Engine.h"
@@ -58,6 +59,7 @@ engine::GameObject* BuildRecipe(int index) {
     if (index == 2) return BuildPastaRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     if (index == 6) return BuildSalmonRecipe();
     if (index == 4) return BuildWrapRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
+    if (index == 3) return BuildSandwichRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     engine::GameObject* root = engine::GameObject::CreateUI(Lv3GameManager::RecipePath(index).substr(4));
     FillParent(root);
     auto* top = root->AddComponent<Lv3RecipeGame>();
@@ -175,6 +177,7 @@ void RegisterRestaurantTemplates() {
     RegisterSalmonSounds();
     RegisterCerealSounds();
     RegisterWrapSounds();
+    RegisterSandwichSounds();
 }
 
 }  // namespace content

@@ -542,6 +542,17 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "Pointer down Arrow0", "Pointer down Arrow0", "Pointer down Knife", "play sound:切", "play sound:通关",
           "play sound:吃东西", "play sound:弹出"},
          nullptr, false, false, 8, 0},
+        // The cabbage sandwich, due at level 6 (the restaurant is its second place): the oven's door, the
+        // slice in, the two knobs, the baking, the toast out, the three gratings, the seasoning, the
+        // stirring, the assembly and the knife's cut, the eating and the next place's button.
+        {"LV3", "sandwich.txt", 66,
+         {"play sound:解锁", "Pointer down Slice", "play sound:冰箱门", "play sound:转螺丝", "play sound:转螺丝",
+          "play sound:烤箱运行Loop", "Progress bar at 1", "Pointer down Slice", "Pointer down Grater", "play sound:削洋葱",
+          "Pointer down Grater", "Pointer down Grater", "Pointer down Oil", "Pointer down Pepper", "Pointer down Salt",
+          "Pointer down Spoon", "play sound:4气球碰撞", "Pointer down Dressing", "Pointer down Tongs",
+          "Pointer down Slice2", "Pointer down Knife", "play sound:切", "play sound:通关", "play sound:吃东西",
+          "play sound:弹出"},
+         nullptr, false, false, 6, 1},
         {"LV4", "makeup.txt", 12,
          {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
           "play sound:lets go", "Scene loaded: LV5"}},
@@ -778,6 +789,62 @@ TEST_F(GameRoad, TheMicDemoRecordsTheSampleMicAndPlaysItBack) {
     const Color32 pupilColour{60, 40, 30, 255}, white{255, 255, 255, 255};
     EXPECT_EQ(shot.texture->GetPixel32(1372, 603), pupilColour);
     EXPECT_EQ(shot.texture->GetPixel32(1305, 590), white);
+}
+
+// The cabbage sandwich played by its script at level 6: the slice stays in the oven while it browns
+// (the second knob on its way back from -179 to 0), then on the plate as toast; the whole run ends on
+// the make-up studio's button, the place after the restaurant at level 6. (The cut-short runs leave
+// presses unmade, which are warned about.)
+TEST_F(GameRoad, TheSandwichScriptKeepsTheToastInTheOvenThenOnThePlate) {
+    auto run = [&](float seconds, const char* data) {
+        GameSceneRunManager::ResetForTests();
+        app::GameRunOptions options;
+        options.dataFolder = (folder / data).string();
+        options.prefs = {{"levelKey", 6}, {"stepKey", 1}};
+        options.scene = "LV3";
+        options.seconds = seconds;
+        options.script = ScriptFile("sandwich.txt");
+        return options;
+    };
+    auto parentOf = [](const char* name) {
+        GameObject* g = GameObject::Find(name);
+        return g && g->transform()->parent() ? g->transform()->parent()->gameObject()->name : std::string("-");
+    };
+    auto alphaOf = [](const char* name) {
+        GameObject* g = GameObject::Find(name);
+        CanvasGroup* group = g ? g->GetComponent<CanvasGroup>() : nullptr;
+        return group ? group->alpha() : -1.0f;
+    };
+    {
+        TestEngine t;
+        EXPECT_EQ(app::RunGame(t.engine(), run(12, "sandwich-bake")), 0);
+        EXPECT_EQ(parentOf("Slice"), "OvenInside");
+        EXPECT_GT(alphaOf("BreadToasted"), 0.05f);
+        EXPECT_LT(alphaOf("BreadToasted"), 0.95f);
+        GameObject* knob = GameObject::Find("Knob2");
+        ASSERT_NE(knob, nullptr);
+        const float z = Mathf::DeltaAngle(0, knob->transform()->localEulerAngles().z);
+        EXPECT_LT(z, -20);
+        EXPECT_GT(z, -160);
+    }
+    {
+        TestEngine t;
+        EXPECT_EQ(app::RunGame(t.engine(), run(15.8f, "sandwich-plate")), 0);
+        EXPECT_EQ(parentOf("Slice"), "PlateSlot");
+        EXPECT_FLOAT_EQ(alphaOf("BreadToasted"), 1);
+    }
+    {
+        TestEngine t;
+        EXPECT_EQ(app::RunGame(t.engine(), run(66, "sandwich-whole")), 0);
+        EXPECT_EQ(t.LogCount("play sound:通关"), 1u);
+        YeMianTiaoZhuanBtnCtrl* next = YeMianTiaoZhuanBtnCtrl::Instance();
+        ASSERT_NE(next, nullptr);
+        for (int p = 0; p < 6; ++p) {
+            const auto place = static_cast<YeMianName>(p);
+            EXPECT_EQ(next->ViewOf(place)->isShowing(), place == YeMianName::HuaZhuang) << p;
+        }
+        EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+    }
 }
 
 // The body check played by its script at a first run's level 1: the scan, the report at 45 with
