@@ -5,6 +5,7 @@
 #include "content/PlaceSceneParts.h"
 #include "content/ProgressScenes.h"
 #include "content/RecipesShrimp.h"
+#include "content/RecipesChicken.h"
 #include "content/RecipesPasta.h"
 #include "content/SceneParts.h"
 #include "content/StubCookingStep.h"
@@ -52,6 +53,7 @@ engine::GameObject* BuildRecipe(int index) {
     if (index == 0) return BuildShrimpSalad();
     const RecipeLook& look = kRecipes[index];
     if (index == 2) return BuildPastaRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
+    if (index == 5) return BuildChickenRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     engine::GameObject* root = engine::GameObject::CreateUI(Lv3GameManager::RecipePath(index).substr(4));
     FillParent(root);
     auto* top = root->AddComponent<Lv3RecipeGame>();
@@ -166,6 +168,7 @@ void RegisterRestaurantTemplates() {
     RegisterSoundGroups({"解锁", "通关", "吃东西", "小成功", "daojuchuxian"});
     RegisterRecipeSounds();
     RegisterPastaSounds();
+    RegisterChickenSounds();
 }
 
 }  // namespace content
