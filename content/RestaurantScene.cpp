@@ -7,6 +7,7 @@
 #include "content/RecipesShrimp.h"
 #include "content/RecipesWrap.h"
 #include "content/RecipesCereal.h"
+#include "content/RecipesChicken.h"
 #include "content/RecipesPasta.h"
 #include "content/RecipesSalmon.h"
 #include "content/RecipesSandwich.h"
@@ -60,6 +61,7 @@ engine::GameObject* BuildRecipe(int index) {
     if (index == 6) return BuildSalmonRecipe();
     if (index == 4) return BuildWrapRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     if (index == 3) return BuildSandwichRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
+    if (index == 5) return BuildChickenRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
     engine::GameObject* root = engine::GameObject::CreateUI(Lv3GameManager::RecipePath(index).substr(4));
     FillParent(root);
     auto* top = root->AddComponent<Lv3RecipeGame>();
@@ -178,6 +180,7 @@ void RegisterRestaurantTemplates() {
     RegisterCerealSounds();
     RegisterWrapSounds();
     RegisterSandwichSounds();
+    RegisterChickenSounds();
 }
 
 }  // namespace content

@@ -553,6 +553,16 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "Pointer down Slice2", "Pointer down Knife", "play sound:切", "play sound:通关", "play sound:吃东西",
           "play sound:弹出"},
          nullptr, false, false, 6, 1},
+        // The chicken-breast salad, due at level 10: four vegetables cut on their chains, the dressing and
+        // stirring, the chicken cut and gathered, the tray laid and baked behind the oven's door and knobs,
+        // the cut on the plate, the eating and the next place's button.
+        {"LV3", "chicken.txt", 98,
+         {"play sound:解锁", "Pointer down Knife", "play sound:箭头音效", "play sound:切", "Pointer down Salt",
+          "Pointer down Spoon", "Progress bar at 1", "Pointer down MeatKnife", "Pointer down Arrow0",
+          "Pointer down ChickenPile", "FinishCheck", "play sound:冰箱门", "Pointer down Tray", "Finish",
+          "play sound:烤箱运行Loop", "Progress bar at 1", "Pointer down PlateKnife", "play sound:通关",
+          "play sound:吃东西", "play sound:弹出"},
+         nullptr, false, false, 10, 0},
         {"LV4", "makeup.txt", 12,
          {"Display :blue", "Display :long", "play sound:变身音效", "Display :red", "play sound:变身音效",
           "play sound:lets go", "Scene loaded: LV5"}},
