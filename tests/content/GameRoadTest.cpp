@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "minigames/puzzle/PuzzleItem.h"
 #include "services/MyADManager.h"
 #include "supermarket/coins/GoldCoinLockBtn.h"
 #include "services/ads/LoadingAnim.h"
@@ -640,6 +641,44 @@ TEST_F(GameRoad, TheDressUpRoomShowsTheBoughtHatWornOnTheNextRun) {
     }
 }
 
+// The craft demo stores its building: after craftdemo.txt (six pieces in, the balloon binned, next,
+// the ribbon cut, the hat, the swipe and the photo) a second run on the same data shows the five
+// pieces back where they stood, editable.
+TEST_F(GameRoad, TheCraftDemoShowsItsBuildingBackOnTheNextRun) {
+    const std::string data = (folder / "craft-data").string();
+    const std::vector<std::string> house = {"CraftFloor", "CraftWalls", "CraftRoof", "CraftDoor", "CraftWindow"};
+    for (int run = 0; run < 2; ++run) {
+        GameSceneRunManager::ResetForTests();
+        TestEngine t;
+        app::GameRunOptions options;
+        options.dataFolder = data;
+        options.scene = "CraftDemo";
+        options.seconds = run == 0 ? 26 : 1;
+        if (run == 0) options.script = ScriptFile("craftdemo.txt");
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+        EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+        EXPECT_FALSE(t.LogContains("", LogLevel::Error));
+        if (run == 0) {
+            EXPECT_EQ(t.LogCount("play sound:小升级"), 6u);
+            EXPECT_EQ(t.LogCount("play sound:剪子"), 4u);
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "Photo.png"));
+            continue;
+        }
+        GameObject* building = GameObject::Find("Building");
+        ASSERT_NE(building, nullptr);
+        std::vector<std::string> pieces;
+        for (int i = 0; i < building->transform()->childCount(); ++i) {
+            GameObject* piece = building->transform()->GetChild(i)->gameObject();
+            auto* item = piece->GetComponent<PuzzleItem>();
+            ASSERT_NE(item, nullptr) << piece->name;
+            pieces.push_back(item->key);
+            EXPECT_NEAR(piece->transform()->localPosition().x, 0, 1e-3) << piece->name;  // each glided to the middle
+            EXPECT_NEAR(piece->transform()->localPosition().y, 0, 1e-3) << piece->name;
+        }
+        EXPECT_EQ(pieces, house);
+    }
+}
+
 // The rating prompt of StartOverseas fades in on the fourth run on one data folder only.
 TEST_F(GameRoad, StartOverseasShowsTheRatePromptOnTheFourthRun) {
     SampleServer server(std::string(GAME_SOURCE_DIR) + "/content/servers");
@@ -851,7 +890,7 @@ TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
         "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,"
         " PlayroomDemo, ScrollDemo, LV1, LV2, LV3, LV4, LV5, LV6, 超市, 收银台, 饮料冰箱, 水果, 蔬菜, 称重, 调料, 日用品, 冰柜,"
-        " 糖果架, 小商品, 电子产品, 仓库, 装扮, StartHonor, StartOverseas, DressRoomDemo";
+        " 糖果架, 小商品, 电子产品, 仓库, 装扮, StartHonor, StartOverseas, DressRoomDemo, CraftDemo";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
