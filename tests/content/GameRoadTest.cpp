@@ -533,6 +533,12 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"超市", "hallplaces.txt", 28,
          {"Scene loaded: 装扮", "Scene loaded: 超市", "Scene loaded: 仓库", "Scene loaded: 超市"}},
         {"装扮", "dressup.txt", 9, {"play sound:click_btn", "Display :crown", "Scene loaded: 超市"}},
+        // The fruit station's cleaning: the fly game (the swatter held on the flight line's middle from
+        // the freeze on), the goods swap 2 s after it, the level-complete view and its button.
+        {"水果", "fruitclean.txt", 44,
+         {"Pointer down Swatter", "play sound:苍蝇拍", "GhostGame: score 1", "GhostGame: score 4",
+          "play sound:扔进垃圾箱", "play sound:扔进垃圾箱", "play sound:扔进垃圾箱", "play sound:扔进垃圾箱",
+          "play sound:扔进垃圾箱", "play sound:小成功", "play sound:成功通关", "Press at 960,430", "Scene loaded: 超市"}},
         {"调料", "bubbles.txt", 8, {"play sound:成功通关", "Scene loaded: 超市"}},
         {"糖果架", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
         {"电子产品", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
@@ -556,6 +562,14 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:换装小件", "play sound:click_btn", "Press at 1000,560", "DressRoomDemo: ChangeType Coat",
           "Press at 1500,695", "DressRoomDemo: ChangeItem Coat 1", "Press at 1000,470",
           "DressRoomDemo: ChangeType Shoe", "Press at 1700,695", "DressRoomDemo: ChangeItem Shoe 2"}},
+        // The build puzzle: six pieces tapped in, the balloon binned, next; the ribbon cut; the hat,
+        // the swipe and the photo.
+        {"CraftDemo", "craftdemo.txt", 24,
+         {"CraftDemo scene active", "play sound:小升级", "play sound:小升级", "play sound:小升级", "play sound:小升级",
+          "play sound:小升级", "play sound:小升级", "Open", "play sound:daojuchuxian", "Closed",
+          "{\"key\":\"CraftFloor\"", "{\"key\":\"CraftWindow\"", "play sound:笑声", "CraftDemo: ribbon point Point1",
+          "CraftDemo: ribbon point Point4", "play sound:剪子", "play sound:剪子", "play sound:剪子", "play sound:剪子",
+          "CraftDemo: ribbon cut", "CraftDemo: hat worn", "play sound:咔", "CraftDemo: photo taken"}},
         // The ways to the maker's other apps: the corner, the list view, the exit dialog, "Quit".
         {"StartHonor", "honor-exit.txt", 16,
          {"Press at 710,240", "Canvas_Start_Honor DataGetFinish", "Press at 1720,960",
@@ -653,7 +667,7 @@ TEST_F(GameRoad, TheCraftDemoShowsItsBuildingBackOnTheNextRun) {
         app::GameRunOptions options;
         options.dataFolder = data;
         options.scene = "CraftDemo";
-        options.seconds = run == 0 ? 26 : 1;
+        options.seconds = run == 0 ? 24 : 1;
         if (run == 0) options.script = ScriptFile("craftdemo.txt");
         EXPECT_EQ(app::RunGame(t.engine(), options), 0);
         EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
