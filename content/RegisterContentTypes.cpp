@@ -4,6 +4,7 @@
 #include "content/BurstPicture.h"
 #include "content/ButtonsDemoScreen.h"
 #include "content/ScrollDemoScreen.h"
+#include "content/CraftDemo.h"
 #include "content/DragDemoGateCheck.h"
 #include "content/DragDemoTargetAnim.h"
 #include "content/DressRoomDemo.h"
@@ -22,7 +23,7 @@
 namespace content {
 
 void RegisterTypes() {
-    engine::RegisterComponentTypes<AppTilesDemo, BurstPicture, ButtonsDemoScreen, DragDemoTargetAnim, DragDemoGateCheck,
+    engine::RegisterComponentTypes<AppTilesDemo, BurstPicture, ButtonsDemoScreen, CraftDemoRibbonPoint, DragDemoTargetAnim, DragDemoGateCheck,
                                    DressRoomDemoStart, DressRoomRevealPainter, KnobDemoFlow, MicLevelMeter,
                                    PaintSaveDemo, PlayroomDemoFlow, ProgressBarLog, SceneAnnouncer,
                                    ScrollDemoScreen, SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay,

@@ -5,6 +5,7 @@
 #include "content/AppsDemo.h"
 #include "content/ArrowOrbitTemplates.h"
 #include "content/DotsDemo.h"
+#include "content/CraftDemo.h"
 #include "content/DressRoomDemo.h"
 #include "content/ButtonsDemo.h"
 #include "content/DragDemo.h"
@@ -251,6 +252,7 @@ void RegisterSampleContent() {
     RegisterSupermarketScenes();
     RegisterAppsDemo();
     RegisterDressRoomDemo();
+    RegisterCraftDemo();
 }
 
 }  // namespace content

@@ -196,7 +196,10 @@ void Bar(engine::Transform* canvas) { SharedProgressBar(canvas, {0, 400}, Displa
 void Hints(engine::Transform* canvas) {
     engine::GameObject* hints = engine::GameObject::CreateUI("Guide", canvas);
     auto* guide = hints->AddComponent<Guide>();
-    guide->hand = NoPress(Picture("Hand", hints->transform(), {0, 0}, {60, 80}, {255, 255, 255, 0}))->transform();
+    engine::GameObject* hand = Picture("Hand", hints->transform(), {0, 0}, {60, 80}, {255, 225, 190, 240});
+    NoPress(hand);
+    Label("HandText", hand->transform(), {0, 0}, {60, 80}, "hand", 20);
+    guide->hand = hand->transform();
     guide->finger = Marker("Finger", guide->hand.Get(), {0, 0});
     guide->circle = NoPress(Picture("Circle", hints->transform(), {0, 0}, {60, 60}, {255, 255, 255, 0}))->transform();
     guide->arrow = NoPress(Picture("Arrow", hints->transform(), {0, 0}, {40, 60}, {255, 90, 90, 0}))->transform();
@@ -751,6 +754,7 @@ engine::GameObject* FruitCleaning(engine::Transform* canvas, const std::string& 
     auto* manager = root->AddComponent<ShuiGuoQingJieGameManager>();
     manager->cangYingGame = FlyGame(root->transform());
     manager->replenishmentGame2 = SwapGame(root->transform(), key);
+    manager->cangYingGame->transform()->SetAsLastSibling();  // the flies cross in front of the shelf
     root->SetActive(false);
     return root;
 }
@@ -835,7 +839,10 @@ void BuildStation(const std::string& key) {
 
     engine::GameObject* clean = nullptr;
     if (key == "BingGui") clean = OldGoodsCleaning(canvas, manager, key);
-    else if (key == "ShuiGuo") clean = FruitCleaning(canvas, key);
+    else if (key == "ShuiGuo") {
+        clean = FruitCleaning(canvas, key);
+        RewardStarEffect(canvas, "Supermarket/Star");  // a swatted fly's star
+    }
     else if (key == "RiYongPin") clean = DailyCleaning(canvas, key);
     else if (key == "shouYinTai" || key == "yinLiao" || key == "ShuCai" || key == "chengZhongTai" || key == "TiaoLiao")
         clean = BubbleCleaning(canvas, manager);
@@ -997,6 +1004,7 @@ void RegisterSupermarketScenes() {
     e.RegisterResource("Supermarket/RestockPage", BuildRestockPage);
     e.RegisterResource("Supermarket/PageDot", BuildPageDot);
     e.RegisterResource("Supermarket/SwapCard", BuildSwapCard);
+    e.RegisterResource("Supermarket/Star", [] { return BuildRewardStar("SupermarketStar"); });
     RegisterSoundGroups({"金币", "错误音", "扔进垃圾箱", "click_btn", "小成功", "shua", "成功通关", "苍蝇嗡", "苍蝇拍", "打鬼", "5鬼魂"});
 }
 

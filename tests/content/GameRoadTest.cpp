@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "minigames/puzzle/PuzzleItem.h"
 #include "services/MyADManager.h"
 #include "supermarket/coins/GoldCoinLockBtn.h"
 #include "services/ads/LoadingAnim.h"
@@ -581,6 +582,12 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
         {"超市", "hallplaces.txt", 28,
          {"Scene loaded: 装扮", "Scene loaded: 超市", "Scene loaded: 仓库", "Scene loaded: 超市"}},
         {"装扮", "dressup.txt", 9, {"play sound:click_btn", "Display :crown", "Scene loaded: 超市"}},
+        // The fruit station's cleaning: the fly game (the swatter held on the flight line's middle from
+        // the freeze on), the goods swap 2 s after it, the level-complete view and its button.
+        {"水果", "fruitclean.txt", 44,
+         {"Pointer down Swatter", "play sound:苍蝇拍", "GhostGame: score 1", "GhostGame: score 4",
+          "play sound:扔进垃圾箱", "play sound:扔进垃圾箱", "play sound:扔进垃圾箱", "play sound:扔进垃圾箱",
+          "play sound:扔进垃圾箱", "play sound:小成功", "play sound:成功通关", "Press at 960,430", "Scene loaded: 超市"}},
         {"调料", "bubbles.txt", 8, {"play sound:成功通关", "Scene loaded: 超市"}},
         {"糖果架", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
         {"电子产品", "station.txt", 8, {"Station cleaned", "play sound:成功通关", "Scene loaded: 超市"}},
@@ -604,6 +611,14 @@ TEST_F(GameRoad, EverySampleSceneRunFromItsScriptReachesItsEnd) {
           "play sound:换装小件", "play sound:click_btn", "Press at 1000,560", "DressRoomDemo: ChangeType Coat",
           "Press at 1500,695", "DressRoomDemo: ChangeItem Coat 1", "Press at 1000,470",
           "DressRoomDemo: ChangeType Shoe", "Press at 1700,695", "DressRoomDemo: ChangeItem Shoe 2"}},
+        // The build puzzle: six pieces tapped in, the balloon binned, next; the ribbon cut; the hat,
+        // the swipe and the photo.
+        {"CraftDemo", "craftdemo.txt", 24,
+         {"CraftDemo scene active", "play sound:小升级", "play sound:小升级", "play sound:小升级", "play sound:小升级",
+          "play sound:小升级", "play sound:小升级", "Open", "play sound:daojuchuxian", "Closed",
+          "{\"key\":\"CraftFloor\"", "{\"key\":\"CraftWindow\"", "play sound:笑声", "CraftDemo: ribbon point Point1",
+          "CraftDemo: ribbon point Point4", "play sound:剪子", "play sound:剪子", "play sound:剪子", "play sound:剪子",
+          "CraftDemo: ribbon cut", "CraftDemo: hat worn", "play sound:咔", "CraftDemo: photo taken"}},
         // The ways to the maker's other apps: the corner, the list view, the exit dialog, "Quit".
         {"StartHonor", "honor-exit.txt", 16,
          {"Press at 710,240", "Canvas_Start_Honor DataGetFinish", "Press at 1720,960",
@@ -686,6 +701,44 @@ TEST_F(GameRoad, TheDressUpRoomShowsTheBoughtHatWornOnTheNextRun) {
         ASSERT_NE(bowBtn, nullptr);
         EXPECT_FALSE(bowBtn->GetComponent<GoldCoinLockBtn>()->isUnlock);
         EXPECT_NE(bowBtn->GetComponent<GoldCoinLockBtn>()->btnEntity.Get(), nullptr);
+    }
+}
+
+// The craft demo stores its building: after craftdemo.txt (six pieces in, the balloon binned, next,
+// the ribbon cut, the hat, the swipe and the photo) a second run on the same data shows the five
+// pieces back where they stood, editable.
+TEST_F(GameRoad, TheCraftDemoShowsItsBuildingBackOnTheNextRun) {
+    const std::string data = (folder / "craft-data").string();
+    const std::vector<std::string> house = {"CraftFloor", "CraftWalls", "CraftRoof", "CraftDoor", "CraftWindow"};
+    for (int run = 0; run < 2; ++run) {
+        GameSceneRunManager::ResetForTests();
+        TestEngine t;
+        app::GameRunOptions options;
+        options.dataFolder = data;
+        options.scene = "CraftDemo";
+        options.seconds = run == 0 ? 24 : 1;
+        if (run == 0) options.script = ScriptFile("craftdemo.txt");
+        EXPECT_EQ(app::RunGame(t.engine(), options), 0);
+        EXPECT_FALSE(t.LogContains("", LogLevel::Warning));
+        EXPECT_FALSE(t.LogContains("", LogLevel::Error));
+        if (run == 0) {
+            EXPECT_EQ(t.LogCount("play sound:小升级"), 6u);
+            EXPECT_EQ(t.LogCount("play sound:剪子"), 4u);
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "Photo.png"));
+            continue;
+        }
+        GameObject* building = GameObject::Find("Building");
+        ASSERT_NE(building, nullptr);
+        std::vector<std::string> pieces;
+        for (int i = 0; i < building->transform()->childCount(); ++i) {
+            GameObject* piece = building->transform()->GetChild(i)->gameObject();
+            auto* item = piece->GetComponent<PuzzleItem>();
+            ASSERT_NE(item, nullptr) << piece->name;
+            pieces.push_back(item->key);
+            EXPECT_NEAR(piece->transform()->localPosition().x, 0, 1e-3) << piece->name;  // each glided to the middle
+            EXPECT_NEAR(piece->transform()->localPosition().y, 0, 1e-3) << piece->name;
+        }
+        EXPECT_EQ(pieces, house);
     }
 }
 
@@ -956,7 +1009,7 @@ TEST_F(GameRoad, BadRequestsEndTheRunWithStatus2BeforeAnyFrame) {
     const std::string scenes =
         "; the scenes are: Start, Loading, Map, DragDemo, SettingsDemo, WipeDemo, StepsDemo, KnobDemo, DotsDemo, MicDemo, PaintSave, ButtonsDemo,"
         " PlayroomDemo, ScrollDemo, LV1, LV2, LV3, LV4, LV5, LV6, 超市, 收银台, 饮料冰箱, 水果, 蔬菜, 称重, 调料, 日用品, 冰柜,"
-        " 糖果架, 小商品, 电子产品, 仓库, 装扮, StartHonor, StartOverseas, DressRoomDemo";
+        " 糖果架, 小商品, 电子产品, 仓库, 装扮, StartHonor, StartOverseas, DressRoomDemo, CraftDemo";
     struct Row {
         const char* scene;
         std::vector<app::ScriptPress> script;
