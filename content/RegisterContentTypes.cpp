@@ -16,7 +16,6 @@
 #include "content/SceneAnnouncer.h"
 #include "content/SettingsDemoComponents.h"
 #include "content/StepProgressRelay.h"
-#include "content/StubCookingStep.h"
 #include "content/SupermarketSampleParts.h"
 #include "engine/core/Type.h"
 
@@ -27,7 +26,7 @@ void RegisterTypes() {
                                    DressRoomDemoStart, DressRoomRevealPainter, KnobDemoFlow, MicLevelMeter,
                                    PaintSaveDemo, PlayroomDemoFlow, ProgressBarLog, SceneAnnouncer,
                                    ScrollDemoScreen, SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay,
-                                   StubCookingStep, SupermarketSampleGift, StationCleanPlaceholder,
+                                   SupermarketSampleGift, StationCleanPlaceholder,
                                    SupermarketSampleLog>();
 }
 

@@ -4,15 +4,14 @@
 
 #include "content/PlaceSceneParts.h"
 #include "content/ProgressScenes.h"
-#include "content/RecipesShrimp.h"
-#include "content/RecipesWrap.h"
 #include "content/RecipesCereal.h"
 #include "content/RecipesChicken.h"
 #include "content/RecipesPasta.h"
 #include "content/RecipesSalmon.h"
 #include "content/RecipesSandwich.h"
+#include "content/RecipesShrimp.h"
+#include "content/RecipesWrap.h"
 #include "content/SceneParts.h"
-#include "content/StubCookingStep.h"
 #include "engine/core/Engine.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/SkeletonAnimation.h"
@@ -20,7 +19,6 @@
 #include "foundation/messages/MyGameStart.h"
 #include "progress/restaurant/Lv3ChiShiWuAnim.h"
 #include "progress/restaurant/Lv3GameManager.h"
-#include "progress/restaurant/Lv3RecipeGame.h"
 #include "ui/particles/ParticleManager.h"
 #include "ui/progress/ProgressBar2.h"
 #include "ui/views/ViewItemDisplay.h"
@@ -33,16 +31,16 @@ namespace {
 
 constexpr const char* kBurst = "Restaurant/Burst";
 
+// A recipe's title and colour on its menu button and its dish.
 struct RecipeLook {
     const char* title;
     engine::Color32 colour;
-    bool finalDish;  // ends through the final dish display
 };
 const RecipeLook kRecipes[Lv3GameManager::kRecipeCount] = {
-    {"Shrimp salad", {250, 170, 150, 255}, false},  {"Fruit cereal", {250, 220, 130, 255}, false},
-    {"Tomato pasta", {240, 120, 100, 255}, true},   {"Cabbage sandwich", {170, 220, 140, 255}, true},
-    {"Veggie wrap", {200, 230, 150, 255}, false},   {"Chicken salad", {230, 190, 130, 255}, true},
-    {"Lemon salmon", {250, 160, 120, 255}, true},
+    {"Shrimp salad", {250, 170, 150, 255}},  {"Fruit cereal", {250, 220, 130, 255}},
+    {"Tomato pasta", {240, 120, 100, 255}},   {"Cabbage sandwich", {170, 220, 140, 255}},
+    {"Veggie wrap", {200, 230, 150, 255}},   {"Chicken salad", {230, 190, 130, 255}},
+    {"Lemon salmon", {250, 160, 120, 255}},
 };
 
 engine::Vector2 MenuSpot(int i) { return {-810.0f + 270.0f * static_cast<float>(i), 60}; }
@@ -52,42 +50,18 @@ engine::GameObject* Hidden(engine::GameObject* g) {
     return g;
 }
 
-// A stand-in recipe: three steps of one tap, then (for four of them) the final dish.
+// The recipe template at `index`, built under the name its resource path ends with.
 engine::GameObject* BuildRecipe(int index) {
-    if (index == 0) return BuildShrimpSalad();
-    if (index == 1) return BuildCerealRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
-    const RecipeLook& look = kRecipes[index];
-    if (index == 2) return BuildPastaRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
-    if (index == 6) return BuildSalmonRecipe();
-    if (index == 4) return BuildWrapRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
-    if (index == 3) return BuildSandwichRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
-    if (index == 5) return BuildChickenRecipe(Lv3GameManager::RecipePath(index).substr(4).c_str());
-    engine::GameObject* root = engine::GameObject::CreateUI(Lv3GameManager::RecipePath(index).substr(4));
-    FillParent(root);
-    auto* top = root->AddComponent<Lv3RecipeGame>();
-    for (int k = 1; k <= 3; ++k) {
-        engine::GameObject* step = engine::GameObject::CreateUI("Step" + std::to_string(k), root->transform());
-        FillParent(step);
-        engine::GameObject* bg = Picture("StepBackdrop", step->transform(), {0, 0}, {0, 0}, {255, 248, 235, 255});
-        FillParent(bg);
-        NoPress(bg);
-        Label("StepTitle", step->transform(), {0, 300}, {1600, 110},
-              std::string(look.title) + ": step " + std::to_string(k) + " of 3", 80);
-        Sign("StepFood", step->transform(), {0, 80}, {360, 240}, look.colour, "Cooking...", 44);
-        auto* stub = step->AddComponent<StubCookingStep>();
-        stub->tapBtn = ButtonPicture("CookBtn", step->transform(), {0, -220}, {420, 150}, {120, 210, 130, 255}, "Tap to cook", 56);
-        top->steps.emplace_back(step);
+    const std::string name = Lv3GameManager::RecipePath(index).substr(4);
+    switch (index) {
+        case 0: return BuildShrimpSalad();
+        case 1: return BuildCerealRecipe(name.c_str());
+        case 2: return BuildPastaRecipe(name.c_str());
+        case 3: return BuildSandwichRecipe(name.c_str());
+        case 4: return BuildWrapRecipe(name.c_str());
+        case 5: return BuildChickenRecipe(name.c_str());
+        default: return BuildSalmonRecipe();
     }
-    if (look.finalDish) {
-        engine::GameObject* dish = engine::GameObject::CreateUI("FinalDish", root->transform());
-        FillParent(dish);
-        engine::GameObject* bg = Picture("FinalDishBackdrop", dish->transform(), {0, 0}, {0, 0}, {255, 240, 210, 255});
-        FillParent(bg);
-        NoPress(bg);
-        Sign("FinalDishPlate", dish->transform(), {0, 0}, {560, 360}, look.colour, std::string(look.title) + "!", 64);
-        top->finalDish = dish;
-    }
-    return root;
 }
 
 // The eating view: a table and the heroine (a stand-in armature whose bone "zhuo_0" carries the table
