@@ -1,16 +1,25 @@
 #include "content/RecipeParts.h"
 
+#include <cmath>
+
 #include "content/PlaceSceneParts.h"
 #include "content/SceneParts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "interaction/arrows/ArrowOrbitBtn.h"
 #include "interaction/boxes/Item2BoxAnim.h"
+#include "interaction/drag/DragItem.h"
+#include "interaction/drag/DragItemAnimLauncher.h"
+#include "interaction/drag/ItemActionTrigger.h"
 #include "interaction/guide/Guide.h"
+#include "minigames/mix/MixGame.h"
+#include "minigames/mix/MixStarItem.h"
 
 namespace content::recipe {
 
 using place::Label;
 using place::NoPress;
+using place::Sign;
+using place::View;
 
 engine::GameObject* Step(const std::string& name, engine::Transform* parent, const std::string& title, engine::Color32 backdrop) {
     engine::GameObject* step = engine::GameObject::CreateUI(name, parent);
@@ -27,6 +36,66 @@ engine::GameObject* Pressable(const std::string& name, engine::Transform* parent
     engine::GameObject* g = Picture(name, parent, at, size, colour);
     if (!text.empty()) Label(name + "Text", g->transform(), {0, 0}, size, text, fontSize);
     return g;
+}
+
+engine::GameObject* Grab(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Color32 colour,
+                         int fontSize) {
+    return Pressable(name, parent, {0, 0}, size, colour, name, fontSize);
+}
+
+DragItem* Ingredient(const std::string& name, engine::Transform* parent, engine::Vector2 home, engine::Vector2 size,
+                     engine::Color32 colour, const std::string& text, engine::Transform* target, bool withView) {
+    engine::GameObject* g = Pressable(name, Marker(name + "Home", parent, home), {0, 0}, size, colour, text, 32);
+    g->AddComponent<engine::CanvasGroup>();
+    auto* trigger = g->AddComponent<ItemActionTrigger>();
+    if (target) trigger->targetTrans.emplace_back(target);
+    trigger->distance = 120;
+    if (withView) View(g, DisplayAnimType::Scale);
+    return g->AddComponent<DragItem>();
+}
+
+DragItem* Ingredient(const std::string& name, engine::Transform* parent, engine::Vector2 home, engine::Vector2 size,
+                     engine::Color32 colour, engine::Transform* target, bool withView) {
+    return Ingredient(name, parent, home, size, colour, name, target, withView);
+}
+
+DragItem* Ingredient(const std::string& name, engine::Transform* parent, engine::Vector2 home, engine::Color32 colour,
+                     engine::Transform* target, bool withView) {
+    return Ingredient(name, parent, home, {150, 150}, colour, name, target, withView);
+}
+
+engine::Transform* DropTarget(engine::GameObject* g) {
+    g->GetOrAddComponent<DragItemAnimLauncher>();
+    return g->transform();
+}
+
+std::vector<engine::Vector2> Ring(engine::Vector2 centre, float rx, float ry, int count) {
+    std::vector<engine::Vector2> places;
+    for (int i = 0; i < count; ++i) {
+        const float a = 6.28318531f * static_cast<float>(i) / static_cast<float>(count);
+        places.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
+    }
+    return places;
+}
+
+MixGame* Stirring(engine::Transform* step, const std::vector<engine::Vector2>& ring, int stars, engine::GameObject* mixture,
+                  engine::Vector2 flyAt) {
+    engine::GameObject* stirring = engine::GameObject::CreateUI("Stirring", step);
+    auto* mix = stirring->AddComponent<MixGame>();
+    engine::GameObject* star = Sign("Star", stirring->transform(), {0, 0}, {90, 90}, {255, 220, 60, 255}, "*", 60);
+    star->AddComponent<MixStarItem>()->flyPos = Marker("StarFly", stirring->transform(), flyAt);
+    star->SetActive(false);
+    mix->starPrefab = star;
+    for (size_t i = 0; i < ring.size(); ++i)
+        mix->starPosArray.emplace_back(Marker("StarPos" + std::to_string(i), stirring->transform(), ring[i]));
+    mix->starCountMax = stars;
+    engine::GameObject* spoon = Pressable("Spoon", step, {820, -380}, {120, 200}, {200, 170, 120, 255}, "Spoon", 32);
+    mix->starActionTrigger = spoon->AddComponent<ItemActionTrigger>();
+    View(spoon, DisplayAnimType::Scale);
+    mix->jiaoBanBang = spoon->AddComponent<DragItem>();
+    mix->jiaoBanBang->playForever = true;
+    mix->mianHuDisplay = mixture;
+    return mix;
 }
 
 engine::GameObject* Faded(engine::GameObject* g, float alpha) {

@@ -31,17 +31,6 @@ struct Fruit {
 };
 constexpr Fruit kFruits[3] = {{"Strawberry", {235, 70, 80, 255}}, {"Banana", {250, 225, 90, 255}}, {"Kiwi", {130, 190, 80, 255}}};
 
-// A drag item resting at `home` whose trigger aims at `target`.
-DragItem* Ingredient(const std::string& name, engine::Transform* parent, engine::Vector2 home, engine::Vector2 size,
-                     engine::Color32 colour, const std::string& text, engine::Transform* target, bool withView) {
-    engine::GameObject* g = Pressable(name, Marker(name + "Home", parent, home), {0, 0}, size, colour, text, 34);
-    g->AddComponent<engine::CanvasGroup>();
-    auto* trigger = g->AddComponent<ItemActionTrigger>();
-    trigger->targetTrans.emplace_back(target);
-    trigger->distance = 120;
-    if (withView) View(g, DisplayAnimType::Scale);
-    return g->AddComponent<DragItem>();
-}
 
 // The fruit order: the card with its three places and ticks, the three fruits, the blender.
 Lv3ShuiGuoGame* Order(engine::Transform* root) {

@@ -52,24 +52,7 @@ constexpr engine::Color32 kSteel{190, 195, 205, 255};
 constexpr engine::Color32 kChicken{245, 190, 170, 255};
 constexpr engine::Color32 kBaked{205, 140, 80, 255};
 
-// A picture that takes the finger, with its name on it.
-engine::GameObject* Grab(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Color32 colour, int fontSize) {
-    return Pressable(name, parent, {0, 0}, size, colour, name, fontSize);
-}
 
-// An ingredient at its home, shown with its view when its turn comes (or seen from the start),
-// dragged to `target`.
-DragItem* Ingredient(const std::string& name, engine::Transform* parent, engine::Vector2 home, engine::Color32 colour,
-                     engine::Transform* target, bool withView) {
-    engine::Transform* at = Marker(name + "Home", parent, home);
-    engine::GameObject* g = Grab(name, at, {150, 150}, colour, 30);
-    g->AddComponent<engine::CanvasGroup>();
-    auto* trigger = g->AddComponent<ItemActionTrigger>();
-    trigger->targetTrans.emplace_back(target);
-    trigger->distance = 120;
-    if (withView) View(g, DisplayAnimType::Scale);
-    return g->AddComponent<DragItem>();
-}
 
 // A knife at its home that carries an arrow chain while held.
 DragItemWithArrowBtn* Knife(const std::string& name, engine::Transform* parent) {
@@ -163,22 +146,9 @@ Lv3JiXiongRouJiaoBanGame* DressVegetables(engine::Transform* root) {
     game->yan = Ingredient("Salt", s->transform(), {-720, -320}, {245, 245, 245, 255}, into, true);
 
     // The stirring: six stars around the bowl, reached in turn with the spoon held down.
-    engine::GameObject* stirring = engine::GameObject::CreateUI("Stirring", s->transform());
-    auto* mix = stirring->AddComponent<MixGame>();
-    engine::GameObject* star = Sign("Star", stirring->transform(), {0, 0}, {90, 90}, {255, 220, 60, 255}, "*", 60);
-    star->AddComponent<MixStarItem>()->flyPos = Marker("StarFly", stirring->transform(), {0, 340});
-    star->SetActive(false);
-    mix->starPrefab = star;
-    const engine::Vector2 ring[6] = {{bowlAt.x + 220, bowlAt.y},       {bowlAt.x + 110, bowlAt.y + 110}, {bowlAt.x - 110, bowlAt.y + 110},
-                                     {bowlAt.x - 220, bowlAt.y},       {bowlAt.x - 110, bowlAt.y - 110}, {bowlAt.x + 110, bowlAt.y - 110}};
-    for (int i = 0; i < 6; ++i) mix->starPosArray.emplace_back(Marker("StarPos" + std::to_string(i), stirring->transform(), ring[i]));
-    mix->starCountMax = 6;
-    engine::GameObject* spoon = Pressable("Spoon", s->transform(), {820, -380}, {120, 200}, {200, 170, 120, 255}, "Spoon", 32);
-    mix->starActionTrigger = spoon->AddComponent<ItemActionTrigger>();
-    View(spoon, DisplayAnimType::Scale);
-    mix->jiaoBanBang = spoon->AddComponent<DragItem>();
-    mix->jiaoBanBang->playForever = true;
-    mix->mianHuDisplay = mixture;
+    MixGame* mix = Stirring(s->transform(),
+                            {{bowlAt.x + 220, bowlAt.y}, {bowlAt.x + 110, bowlAt.y + 110}, {bowlAt.x - 110, bowlAt.y + 110}, {bowlAt.x - 220, bowlAt.y}, {bowlAt.x - 110, bowlAt.y - 110}, {bowlAt.x + 110, bowlAt.y - 110}},
+                            6, mixture);
     game->mixGame = mix;
     return game;
 }

@@ -36,23 +36,7 @@ using namespace recipe;
 
 namespace {
 
-// A picture that takes the finger, with its name on it.
-engine::GameObject* Grab(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Color32 colour, int fontSize) {
-    return Pressable(name, parent, {0, 0}, size, colour, name, fontSize);
-}
 
-// An ingredient at its home, shown with its view when its turn comes, dragged to `target`.
-DragItem* Ingredient(const std::string& name, engine::Transform* parent, engine::Vector2 home, engine::Color32 colour,
-                     engine::Transform* target, bool withView) {
-    engine::Transform* at = Marker(name + "Home", parent, home);
-    engine::GameObject* g = Grab(name, at, {150, 150}, colour, 30);
-    g->AddComponent<engine::CanvasGroup>();
-    auto* trigger = g->AddComponent<ItemActionTrigger>();
-    trigger->targetTrans.emplace_back(target);
-    trigger->distance = 120;
-    if (withView) View(g, DisplayAnimType::Scale);
-    return g->AddComponent<DragItem>();
-}
 
 Lv3FanQieJiangGame* Sauce(engine::Transform* root) {
     engine::GameObject* s = Step("FanQieJiang", root, "Tomato sauce: cut the tomato, fill the blender", {255, 245, 230, 255});

@@ -48,23 +48,7 @@ namespace {
 constexpr engine::Color32 kSalmon{250, 150, 120, 255};
 constexpr engine::Color32 kSteel{190, 195, 205, 255};
 
-// A drag item resting at `at` whose trigger aims at `target` (a drop that plays nothing of its own),
-// shown by its view when `withView`.
-DragItem* DropItem(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
-                   engine::Color32 colour, const std::string& text, engine::Transform* target, bool withView = true) {
-    engine::GameObject* g = Pressable(name, Marker(name + "Home", parent, at), {0, 0}, size, colour, text, 34);
-    auto* trigger = g->AddComponent<ItemActionTrigger>();
-    trigger->targetTrans = {target};
-    trigger->distance = 120;
-    if (withView) View(g, DisplayAnimType::Scale);
-    return g->AddComponent<DragItem>();
-}
 
-// A drop spot: the dragged item comes back home at its arrival.
-engine::Transform* DropTarget(engine::GameObject* g) {
-    g->GetOrAddComponent<DragItemAnimLauncher>();
-    return g->transform();
-}
 
 // A sized node, for things that measure their target by its width.
 engine::Transform* Spot(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size) {
@@ -139,8 +123,8 @@ Lv3SanWenYuQieGame* CutStep(engine::Transform* root) {
         (k == 0 ? game->yuPanDisplay1 : game->yuPanDisplay2) = shown;
     }
     game->ningMengDisplay = Faded(Sign("JuiceOnFish", plate->transform(), {0, 110}, {300, 50}, {250, 240, 120, 255}, "lemon juice", 28), 0)->transform();
-    game->yan = DropItem("Salt", s->transform(), {650, 250}, {150, 150}, {245, 245, 245, 255}, "Salt",
-                         DropTarget(Spot("SaltSpot", plate->transform(), {0, 0}, {300, 200})->gameObject()));
+    game->yan = Ingredient("Salt", s->transform(), {650, 250}, {150, 150}, {245, 245, 245, 255}, "Salt",
+                         DropTarget(Spot("SaltSpot", plate->transform(), {0, 0}, {300, 200})->gameObject()), true);
 
     engine::GameObject* lemon = Sign("Lemon", s->transform(), {0, 280}, {260, 170}, {250, 230, 80, 255}, "", 0);
     game->ningMeng = View(lemon, DisplayAnimType::Scale);
@@ -249,8 +233,8 @@ Lv3SanWenYuZhuGame* BoilStep(engine::Transform* root) {
     const engine::Color32 colours[3] = {{120, 190, 90, 255}, {250, 150, 60, 255}, {250, 220, 90, 255}};
     DragItem* items[3];
     for (int i = 0; i < 3; ++i)
-        items[i] = DropItem(std::string("Boil") + names[i], s->transform(), {-780, 260.0f - 200.0f * static_cast<float>(i)}, {170, 130}, colours[i],
-                            names[i], into);
+        items[i] = Ingredient(std::string("Boil") + names[i], s->transform(), {-780, 260.0f - 200.0f * static_cast<float>(i)}, {170, 130}, colours[i],
+                            names[i], into, true);
     game->dragItem1 = items[0];
     game->dragItem2 = items[1];
     game->dragItem3 = items[2];
@@ -302,12 +286,12 @@ Lv3SanWenYuLiaoLiJiGame* BlenderStep(engine::Transform* root) {
     game->jiang = Faded(Sign("BlendedSauce", blender->transform(), {0, -40}, {220, 160}, {160, 200, 110, 255}, "Sauce", 36), 0)->transform();
     game->jiaoBanLiZi = engine::GameObject::CreateUI("Blending", blender->transform())->AddComponent<engine::ParticleSystem>();
     engine::Transform* jar = DropTarget(Spot("BlenderJar", blender->transform(), {0, 0}, {260, 360})->gameObject());
-    game->wan = DropItem("IngredientBowl", s->transform(), {-720, 150}, {220, 150}, {200, 220, 160, 255}, "Peas", jar);
-    game->niuNai = DropItem("Milk", s->transform(), {-720, -150}, {150, 220}, {250, 250, 255, 255}, "Milk", jar);
+    game->wan = Ingredient("IngredientBowl", s->transform(), {-720, 150}, {220, 150}, {200, 220, 160, 255}, "Peas", jar, true);
+    game->niuNai = Ingredient("Milk", s->transform(), {-720, -150}, {150, 220}, {250, 250, 255, 255}, "Milk", jar, true);
     game->kaiGuan = ButtonPicture("BlenderSwitch", s->transform(), {-200, -360}, {280, 110}, {240, 120, 80, 255}, "Switch on", 40);
     engine::GameObject* serving = Sign("ServingBowl", s->transform(), {500, -160}, {400, 220}, {240, 235, 220, 255}, "Sauce bowl", 36);
     game->wan2 = View(serving, DisplayAnimType::Scale);
-    game->beiZi = DropItem("SauceCup", serving->transform(), {0, 320}, {170, 190}, {160, 200, 110, 255}, "Cup of sauce",
+    game->beiZi = Ingredient("SauceCup", serving->transform(), {0, 320}, {170, 190}, {160, 200, 110, 255}, "Cup of sauce",
                            DropTarget(Spot("ServingSpot", serving->transform(), {0, 0}, {300, 160})->gameObject()), false);
     return game;
 }

@@ -43,22 +43,7 @@ constexpr engine::Color32 kToast{200, 140, 70, 255};
 constexpr engine::Color32 kCabbage{170, 220, 140, 255};
 constexpr engine::Color32 kArrow{255, 140, 50, 255};
 
-// A picture that takes the finger, with its name on it.
-engine::GameObject* Grab(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Color32 colour, int fontSize) {
-    return Pressable(name, parent, {0, 0}, size, colour, name, fontSize);
-}
 
-// An ingredient at its home, dragged to `target`; shown with its view when its turn comes.
-DragItem* Ingredient(const std::string& name, engine::Transform* parent, engine::Vector2 home, engine::Vector2 size,
-                     engine::Color32 colour, engine::Transform* target, bool withView) {
-    engine::GameObject* g = Grab(name, Marker(name + "Home", parent, home), size, colour, 30);
-    g->AddComponent<engine::CanvasGroup>();
-    auto* trigger = g->AddComponent<ItemActionTrigger>();
-    trigger->targetTrans.emplace_back(target);
-    trigger->distance = 120;
-    if (withView) View(g, DisplayAnimType::Scale);
-    return g->AddComponent<DragItem>();
-}
 
 // A kept chain of arrows at the given places, traced in their order. A pale spot under each arrow
 // shows the way while the chain is up (an arrow itself is seen only once lit, the first blinking).
@@ -183,25 +168,7 @@ Lv3SanMingZhiJiaoBanGame* Dressing(engine::Transform* root) {
     game->yan = Ingredient("Salt", s->transform(), {-160, -380}, {150, 130}, {245, 245, 245, 255}, bowl->transform(), true);
 
     // The stirring: six stars on a ring around the bowl, reached with the spoon held.
-    engine::GameObject* stirring = engine::GameObject::CreateUI("Stirring", s->transform());
-    auto* mix = stirring->AddComponent<MixGame>();
-    engine::GameObject* star = Sign("Star", stirring->transform(), {0, 0}, {90, 90}, {255, 220, 60, 255}, "*", 60);
-    star->AddComponent<MixStarItem>()->flyPos = Marker("StarFly", stirring->transform(), {kBowlAt.x, 300});
-    star->SetActive(false);
-    mix->starPrefab = star;
-    for (int i = 0; i < 6; ++i) {
-        const float a = static_cast<float>(i) * 3.14159265f / 3.0f;
-        mix->starPosArray.emplace_back(
-            Marker("StarPos" + std::to_string(i), stirring->transform(), {kBowlAt.x + 200 * std::cos(a), kBowlAt.y + 100 * std::sin(a)}));
-    }
-    mix->starCountMax = 6;
-    engine::GameObject* spoon = Pressable("Spoon", Marker("SpoonHome", s->transform(), {820, -380}), {0, 0}, {120, 200},
-                                          {200, 170, 120, 255}, "Spoon", 32);
-    mix->starActionTrigger = spoon->AddComponent<ItemActionTrigger>();
-    View(spoon, DisplayAnimType::Scale);
-    mix->jiaoBanBang = spoon->AddComponent<DragItem>();
-    mix->jiaoBanBang->playForever = true;
-    mix->mianHuDisplay = mixture;
+    MixGame* mix = Stirring(s->transform(), Ring(kBowlAt, 200, 100, 6), 6, mixture, {kBowlAt.x, 300});
     game->mixGame = mix;
     return game;
 }

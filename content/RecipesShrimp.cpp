@@ -44,8 +44,6 @@ DragItem* DropItem(const std::string& name, engine::Transform* parent, engine::V
     return g->AddComponent<DragItem>();
 }
 
-void DropTarget(engine::GameObject* g) { g->GetOrAddComponent<DragItemAnimLauncher>(); }
-
 // The pan: the raw shrimp tipped in, cooked under the bar while the pan wobbles, then the pan's
 // handle dragged to the clean plate.
 Lv3XiaRenGame1* PanStep(engine::Transform* root) {
@@ -146,21 +144,8 @@ Lv3XiaRenGame2* SaladStep(engine::Transform* root) {
     salad->caiLiao5 = items[4];
 
     // The stirring: three stars around the bowl, reached with the spoon.
-    engine::GameObject* stirring = engine::GameObject::CreateUI("Stirring", step->transform());
-    auto* mix = stirring->AddComponent<MixGame>();
-    engine::GameObject* star = Sign("Star", stirring->transform(), {0, 0}, {90, 90}, {255, 220, 60, 255}, "*", 60);
-    star->AddComponent<MixStarItem>()->flyPos = Marker("StarFly", stirring->transform(), {0, 340});
-    star->SetActive(false);
-    mix->starPrefab = star;
-    const engine::Vector2 ring[4] = {{kBowlAt.x - 160, kBowlAt.y}, {kBowlAt.x, kBowlAt.y + 80}, {kBowlAt.x + 160, kBowlAt.y}, {kBowlAt.x, kBowlAt.y - 80}};
-    for (int i = 0; i < 4; ++i) mix->starPosArray.emplace_back(Marker("StarPos" + std::to_string(i), stirring->transform(), ring[i]));
-    mix->starCountMax = 3;
-    engine::GameObject* spoon = Pressable("Spoon", step->transform(), {820, -380}, {120, 200}, {200, 170, 120, 255}, "Spoon", 32);
-    mix->starActionTrigger = spoon->AddComponent<ItemActionTrigger>();
-    View(spoon, DisplayAnimType::Scale);
-    mix->jiaoBanBang = spoon->AddComponent<DragItem>();
-    mix->jiaoBanBang->playForever = true;
-    mix->mianHuDisplay = mixture;
+    MixGame* mix = Stirring(step->transform(),
+                            {{kBowlAt.x - 160, kBowlAt.y}, {kBowlAt.x, kBowlAt.y + 80}, {kBowlAt.x + 160, kBowlAt.y}, {kBowlAt.x, kBowlAt.y - 80}}, 3, mixture);
     salad->mixGame = mix;
     return salad;
 }

@@ -41,17 +41,6 @@ using namespace recipe;
 
 namespace {
 
-// A drag item resting at `at` whose trigger aims at `target`, shown by its view when `withView`.
-DragItem* Ingredient(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size, engine::Color32 colour,
-                 const std::string& text, engine::Transform* target, bool withView) {
-    engine::GameObject* g = Pressable(name, Marker(name + "Home", parent, at), {0, 0}, size, colour, text, 34);
-    g->AddComponent<engine::CanvasGroup>();
-    auto* trigger = g->AddComponent<ItemActionTrigger>();
-    if (target) trigger->targetTrans.emplace_back(target);
-    trigger->distance = 120;
-    if (withView) View(g, DisplayAnimType::Scale);
-    return g->AddComponent<DragItem>();
-}
 
 // A drag item laid once onto `spot`, hidden once it is there.
 DragItemTrigger1Time* LaidOnce(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
@@ -109,21 +98,9 @@ Lv3ShuCaiJuanHuoMianGame* Dough(engine::Transform* root) {
     engine::GameObject* mixture = Sign("Mixture", bowl->transform(), {0, -60}, {400, 110}, {240, 220, 170, 255}, "Dough mix", 32);
     mixture->AddComponent<SinglePicGradientDisplay>();
     MyUGUI::FadeImmediate(mixture, 0);
-    engine::GameObject* stirring = engine::GameObject::CreateUI("Stirring", s->transform());
-    auto* mix = stirring->AddComponent<MixGame>();
-    engine::GameObject* star = Sign("Star", stirring->transform(), {0, 0}, {90, 90}, {255, 220, 60, 255}, "*", 60);
-    star->AddComponent<MixStarItem>()->flyPos = Marker("StarFly", stirring->transform(), {0, 340});
-    star->SetActive(false);
-    mix->starPrefab = star;
-    const engine::Vector2 ring[4] = {{kBowlAt.x - 160, kBowlAt.y}, {kBowlAt.x, kBowlAt.y + 80}, {kBowlAt.x + 160, kBowlAt.y}, {kBowlAt.x, kBowlAt.y - 80}};
-    for (int i = 0; i < 4; ++i) mix->starPosArray.emplace_back(Marker("StarPos" + std::to_string(i), stirring->transform(), ring[i]));
-    mix->starCountMax = 3;
-    engine::GameObject* spoon = Pressable("Spoon", s->transform(), {820, -380}, {120, 200}, {200, 170, 120, 255}, "Spoon", 32);
-    mix->starActionTrigger = spoon->AddComponent<ItemActionTrigger>();
-    View(spoon, DisplayAnimType::Scale);
-    mix->jiaoBanBang = spoon->AddComponent<DragItem>();
-    mix->jiaoBanBang->playForever = true;
-    mix->mianHuDisplay = mixture;
+    MixGame* mix = Stirring(s->transform(),
+                            {{kBowlAt.x - 160, kBowlAt.y}, {kBowlAt.x, kBowlAt.y + 80}, {kBowlAt.x + 160, kBowlAt.y}, {kBowlAt.x, kBowlAt.y - 80}},
+                            3, mixture);
     game->mixGame = mix;
 
     // The dough ball, lifted out of the bowl onto the board, where the dough shows and settles.
