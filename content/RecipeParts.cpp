@@ -6,6 +6,7 @@
 #include "content/SceneParts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "interaction/arrows/ArrowOrbitBtn.h"
+#include "interaction/arrows/DragItemWithArrowBtn.h"
 #include "interaction/boxes/Item2BoxAnim.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/drag/DragItemAnimLauncher.h"
@@ -106,6 +107,25 @@ engine::GameObject* Faded(engine::GameObject* g, float alpha) {
 engine::Transform* Box(engine::GameObject* box) {
     box->AddComponent<Item2BoxAnim>()->soundName = "拿物品";
     return box->transform();
+}
+
+DragItemWithArrowBtn* Knife(const std::string& name, engine::Transform* parent, engine::Vector2 home) {
+    engine::GameObject* knife = Grab(name, Marker(name + "Home", parent, home), {110, 260}, {190, 195, 205, 255}, 28);
+    knife->AddComponent<engine::CanvasGroup>();
+    knife->AddComponent<ItemActionTrigger>();
+    View(knife, DisplayAnimType::Scale);
+    auto* tool = knife->AddComponent<DragItemWithArrowBtn>();
+    tool->playForever = true;
+    return tool;
+}
+
+engine::GameObject* DishPage(engine::Transform* root) {
+    engine::GameObject* dish = engine::GameObject::CreateUI("FinalDish", root);
+    FillParent(dish);
+    engine::GameObject* bg = Picture("FinalDishBackdrop", dish->transform(), {0, 0}, {0, 0}, {255, 240, 210, 255});
+    FillParent(bg);
+    NoPress(bg);
+    return dish;
 }
 
 ArrowOrbitBtn* ArrowRow(const std::string& name, engine::Transform* parent, engine::Vector2 at) {

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 
 class ArrowOrbitBtn;
+class DragItemWithArrowBtn;
 class DragItem;
 class MixGame;
 
@@ -47,6 +48,12 @@ MixGame* Stirring(engine::Transform* step, const std::vector<engine::Vector2>& r
 engine::GameObject* Faded(engine::GameObject* g, float alpha);
 // A target box: a dragged item drops in and stays ("拿物品").
 engine::Transform* Box(engine::GameObject* box);
+// A knife resting at `home` (under a marker "<name>Home") that carries an arrow chain while held and
+// stays live for the next chain; shown by its view.
+DragItemWithArrowBtn* Knife(const std::string& name, engine::Transform* parent, engine::Vector2 home);
+// The recipe's final dish page "FinalDish" over the whole screen, with its backdrop; hidden until
+// the dish is served.
+engine::GameObject* DishPage(engine::Transform* root);
 // A kept row of five arrows traced left to right, centred at `at`.
 ArrowOrbitBtn* ArrowRow(const std::string& name, engine::Transform* parent, engine::Vector2 at);
 // The drag hints: a hand, a circle and an arrow over the next target.

@@ -54,17 +54,6 @@ constexpr engine::Color32 kBaked{205, 140, 80, 255};
 
 
 
-// A knife at its home that carries an arrow chain while held.
-DragItemWithArrowBtn* Knife(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* knife = Grab(name, Marker(name + "Home", parent, {-700, -300}), {110, 260}, kSteel, 28);
-    knife->AddComponent<engine::CanvasGroup>();
-    knife->AddComponent<ItemActionTrigger>();
-    View(knife, DisplayAnimType::Scale);
-    auto* tool = knife->AddComponent<DragItemWithArrowBtn>();
-    tool->playForever = true;
-    return tool;
-}
-
 // A row of three arrows traced left to right, centred at `at`, unseen until offered.
 ArrowOrbitBtn* Chain(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
     engine::GameObject* node = engine::GameObject::CreateUI(name, parent);
@@ -125,7 +114,7 @@ Lv3JiXiongRouQieCaiGame* CutVegetables(engine::Transform* root) {
         *cuts[i] = KnifeStrokes<Lv3QieShuCaiAnim>(board, whole, sliced);
         *chains[i] = Chain(name + "Chain", s->transform(), {0, 250});
     }
-    game->dragItem1 = Knife("Knife", s->transform());
+    game->dragItem1 = Knife("Knife", s->transform(), {-700, -300});
     return game;
 }
 
@@ -166,7 +155,7 @@ Lv3JiXiongRouQieRouGame* CutChicken(engine::Transform* root) {
     game->qieAnim = KnifeStrokes<Lv3QieJiXiongRouAnim>(meat, game->jiXiongRou1.Get(), game->jiXiongRou2.Get());
     engine::Transform* seasoning = Box(Marker("Seasoning", meat->transform(), {260, -100})->gameObject());
 
-    game->dragItem = Knife("MeatKnife", s->transform());
+    game->dragItem = Knife("MeatKnife", s->transform(), {-700, -300});
     game->dragItem->btn = Chain("MeatChain", s->transform(), {0, 250});
     game->yangCong = Ingredient("Onion", s->transform(), {-720, 150}, {230, 200, 230, 255}, seasoning, true);
     game->heBingBtn = Chain("GatherChain", s->transform(), {-60, -330});
@@ -284,7 +273,7 @@ Lv3JiXiongRouBaiPanGame* CutOnThePlate(engine::Transform* root) {
     engine::Transform* whole = Sign("BakedChicken", cutNode->transform(), {0, -10}, {400, 170}, kBaked, "Baked chicken", 44)->transform();
     engine::Transform* sliced = Sign("ChickenSlices", cutNode->transform(), {0, -10}, {460, 150}, kBaked, "Chicken slices", 44)->transform();
     game->qieAnim = KnifeStrokes<Lv3QieShuCaiAnim>(cutNode, whole, sliced);
-    game->dao = Knife("PlateKnife", s->transform());
+    game->dao = Knife("PlateKnife", s->transform(), {-700, -300});
     game->dao->btn = Chain("PlateChain", s->transform(), {0, 250});
     return game;
 }
@@ -304,11 +293,7 @@ engine::GameObject* BuildChickenRecipe(const char* name) {
     recipe->game3 = CutChicken(root->transform());
     recipe->game4 = Bake(root->transform());
     recipe->game5 = CutOnThePlate(root->transform());
-    engine::GameObject* dish = engine::GameObject::CreateUI("FinalDish", root->transform());
-    FillParent(dish);
-    engine::GameObject* bg = Picture("FinalDishBackdrop", dish->transform(), {0, 0}, {0, 0}, {255, 240, 210, 255});
-    FillParent(bg);
-    NoPress(bg);
+    engine::GameObject* dish = DishPage(root->transform());
     engine::GameObject* plate = Sign("FinalDishPlate", dish->transform(), {0, 0}, {640, 400}, {250, 250, 250, 255}, "", 0);
     Sign("DishSalad", plate->transform(), {0, -90}, {520, 110}, {140, 200, 100, 255}, "Lettuce, cucumber, tomato, carrot", 30);
     Sign("DishChicken", plate->transform(), {0, 60}, {420, 130}, kBaked, "Roast chicken slices", 38);

@@ -55,13 +55,8 @@ Lv3FanQieJiangGame* Sauce(engine::Transform* root) {
     cut->slot = Marker("Slot", cut->moveSlot.Get(), {0, 0});
     game->qieFanQieAnim = cut;
 
-    engine::GameObject* knife = Grab("Knife", Marker("KnifeHome", s->transform(), {-700, -300}), {110, 260}, {190, 195, 205, 255}, 28);
-    knife->AddComponent<engine::CanvasGroup>();
-    knife->AddComponent<ItemActionTrigger>();
-    View(knife, DisplayAnimType::Scale);
-    cut->dragItem = knife->transform();
-    auto* tool = knife->AddComponent<DragItemWithArrowBtn>();
-    tool->playForever = true;
+    DragItemWithArrowBtn* tool = Knife("Knife", s->transform(), {-700, -300});
+    cut->dragItem = tool->transform();
     engine::GameObject* chainNode = engine::GameObject::CreateUI("KnifeChain", s->transform());
     Rect(chainNode)->SetAnchoredPosition({-200, 260});
     engine::Transform* arrows = Marker("Arrows", chainNode->transform(), {0, 0});
@@ -158,11 +153,7 @@ engine::GameObject* BuildPastaRecipe(const char* name) {
     recipe->game1 = Sauce(root->transform());
     recipe->game2 = Boil(root->transform());
     recipe->game3 = Fry(root->transform());
-    engine::GameObject* dish = engine::GameObject::CreateUI("FinalDish", root->transform());
-    FillParent(dish);
-    engine::GameObject* bg = Picture("FinalDishBackdrop", dish->transform(), {0, 0}, {0, 0}, {255, 240, 210, 255});
-    FillParent(bg);
-    NoPress(bg);
+    engine::GameObject* dish = DishPage(root->transform());
     Sign("FinalDishPlate", dish->transform(), {0, 0}, {560, 360}, {240, 120, 100, 255}, "Tomato pasta!", 64);
     recipe->game4 = dish;
     SharedProgressBar(root->transform(), {0, 380}, DisplayAnimType::Fade, true);

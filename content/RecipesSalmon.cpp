@@ -360,11 +360,7 @@ engine::GameObject* BuildSalmonRecipe() {
     recipe->game4 = BoilStep(root->transform());
     recipe->game5 = BlenderStep(root->transform());
     recipe->game6 = FryStep(root->transform());
-    engine::GameObject* dish = engine::GameObject::CreateUI("FinalDish", root->transform());
-    FillParent(dish);
-    engine::GameObject* bg = Picture("FinalDishBackdrop", dish->transform(), {0, 0}, {0, 0}, {255, 240, 210, 255});
-    FillParent(bg);
-    NoPress(bg);
+    engine::GameObject* dish = DishPage(root->transform());
     engine::GameObject* plate = Sign("FinalDishPlate", dish->transform(), {0, -20}, {760, 440}, {250, 250, 250, 255}, "", 0);
     Label("FinalDishTitle", dish->transform(), {0, 300}, {1200, 100}, "Lemon salmon!", 80);
     Sign("FinalDishFish", plate->transform(), {0, 40}, {420, 170}, {220, 130, 70, 255}, "fried salmon", 40);

@@ -238,13 +238,8 @@ Lv3SanMingZhiHeChengGame* Assembly(engine::Transform* root) {
     game->tuSi2 = Ingredient("Slice2", s->transform(), {650, 150}, {420, 280}, kToast, top, true);
 
     // The knife, slid down its chain over the middle of the sandwich.
-    engine::GameObject* knife = Grab("Knife", Marker("KnifeHome", s->transform(), {650, -250}), {110, 260}, {190, 195, 205, 255}, 28);
-    knife->AddComponent<engine::CanvasGroup>();
-    knife->AddComponent<ItemActionTrigger>();
-    View(knife, DisplayAnimType::Scale);
-    cut->dragItem = knife->transform();
-    auto* tool = knife->AddComponent<DragItemWithArrowBtn>();
-    tool->playForever = true;
+    DragItemWithArrowBtn* tool = Knife("Knife", s->transform(), {650, -250});
+    cut->dragItem = tool->transform();
     const engine::Vector2 down[4] = {{0, 230}, {0, 90}, {0, -50}, {0, -190}};
     tool->btn = ArrowPath("KnifeChain", s->transform(), down, 4);
     game->dao = tool;
@@ -265,11 +260,7 @@ engine::GameObject* BuildSandwichRecipe(const char* name) {
     recipe->game1 = Toasting(root->transform());
     recipe->game2 = Dressing(root->transform());
     recipe->game3 = Assembly(root->transform());
-    engine::GameObject* dish = engine::GameObject::CreateUI("FinalDish", root->transform());
-    FillParent(dish);
-    engine::GameObject* bg = Picture("FinalDishBackdrop", dish->transform(), {0, 0}, {0, 0}, {255, 240, 210, 255});
-    FillParent(bg);
-    NoPress(bg);
+    engine::GameObject* dish = DishPage(root->transform());
     engine::GameObject* dishPlate = Sign("FinalDishPlate", dish->transform(), {0, 0}, {640, 400}, {250, 250, 250, 255}, "", 0);
     for (int h = 0; h < 2; ++h) {
         const std::string side = h == 0 ? "Left" : "Right";

@@ -217,14 +217,8 @@ Lv3ShuCaiJuanJuanBingGame* Filling(engine::Transform* root) {
     cut->slot = Marker("Slot", cut->moveSlot.Get(), {0, 0});
     game->qieShuCaiJuanAnim = cut;
 
-    engine::GameObject* knife = Pressable("Knife", Marker("KnifeHome", s->transform(), {-700, -330}), {0, 0}, {110, 260},
-                                          {190, 195, 205, 255}, "Knife", 28);
-    knife->AddComponent<engine::CanvasGroup>();
-    knife->AddComponent<ItemActionTrigger>();
-    View(knife, DisplayAnimType::Scale);
-    cut->dragItem = knife->transform();
-    auto* tool = knife->AddComponent<DragItemWithArrowBtn>();
-    tool->playForever = true;
+    DragItemWithArrowBtn* tool = Knife("Knife", s->transform(), {-700, -330});
+    cut->dragItem = tool->transform();
     engine::GameObject* chainNode = engine::GameObject::CreateUI("KnifeChain", s->transform());
     Rect(chainNode)->SetAnchoredPosition(kWrapAt);
     engine::Transform* arrows = Marker("Arrows", chainNode->transform(), {0, 0});
