@@ -32,6 +32,7 @@
 #include "services/MyADManager.h"
 #include "supermarket/coins/GoldCoinLockBtn.h"
 #include "services/ads/LoadingAnim.h"
+#include "tests/content/GameFolderTest.h"
 #include "tests/support/TempFolder.h"
 #include "progress/look/NvDisplay.h"
 #include "progress/map/MapButtonItem.h"
@@ -100,20 +101,7 @@ std::vector<app::AndroidCallIn> AndroidScriptFile(const std::string& name) {
     return calls;
 }
 
-class GameRoad : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Paths::SetPersistentDataPath((folder / "data").string());
-        Paths::SetTemporaryCachePath((folder / "cache").string());
-        GameSceneRunManager::ResetForTests();
-    }
-    void TearDown() override {
-        Paths::SetPersistentDataPath("");
-        Paths::SetTemporaryCachePath("");
-    }
-
-    testsupport::TempFolder folder{"game-road"};
-};
+class GameRoad : public GameFolderTest {};
 
 TEST_F(GameRoad, FourteenSecondsFromTheStartScreenToTheMap) {
     TestEngine t;

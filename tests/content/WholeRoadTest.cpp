@@ -18,7 +18,7 @@
 #include "progress/map/MapCtrl.h"
 #include "progress/player/LevelSchedule.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
-#include "tests/support/TempFolder.h"
+#include "tests/content/GameFolderTest.h"
 #include "ui/scenes/GameSceneRunManager.h"
 
 using namespace engine;
@@ -67,18 +67,8 @@ int64_t FrameOf(const std::string& text, int64_t after = -1) {
     return -1;
 }
 
-class WholeRoad : public ::testing::Test {
+class WholeRoad : public GameFolderTest {
 protected:
-    void SetUp() override {
-        Paths::SetPersistentDataPath((folder / "data").string());
-        Paths::SetTemporaryCachePath((folder / "cache").string());
-        GameSceneRunManager::ResetForTests();
-    }
-    void TearDown() override {
-        Paths::SetPersistentDataPath("");
-        Paths::SetTemporaryCachePath("");
-    }
-
     app::GameRunOptions Options(float seconds) const {
         app::GameRunOptions options;
         options.dataFolder = (folder / "road").string();
@@ -87,7 +77,6 @@ protected:
         return options;
     }
 
-    testsupport::TempFolder folder{"whole-road"};
 };
 
 TEST_F(WholeRoad, FromAnEmptyFolderToTheEndStoryThenFreePlay) {
