@@ -315,8 +315,8 @@ void BuildMap() {
     engine::Text* levelText = Label("LevelText", plate->transform(), {90, 0}, {110, 100}, "1", 64);
     engine::Button* flowOpen =
         ButtonPicture("FlowOpenBtn", pack->transform(), {780, 450}, {260, 110}, {255, 255, 255, 255}, "Plan", 48);
-    // The way into the supermarket hall.
-    ButtonPicture("SupermarketBtn", pack->transform(), {-780, 450}, {260, 110}, {255, 230, 160, 255}, "超市", 48)
+    // The way into the supermarket hall, beside the level plate.
+    ButtonPicture("SupermarketBtn", pack->transform(), {-440, 450}, {260, 110}, {255, 230, 160, 255}, "超市", 48)
         ->onClick.AddPersistentListener(engine::Action<>([] { MySceneLoader::LoadScene("超市"); }));
 
     MapLiuChengDisplay* flow = FlowPanel(canvas);

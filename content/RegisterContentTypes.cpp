@@ -9,6 +9,7 @@
 #include "content/DragDemoTargetAnim.h"
 #include "content/DressRoomDemo.h"
 #include "content/KnobDemo.h"
+#include "content/LookPictureName.h"
 #include "content/MicLevelMeter.h"
 #include "content/PaintSaveDemo.h"
 #include "content/PlayroomDemo.h"
@@ -23,7 +24,7 @@ namespace content {
 
 void RegisterTypes() {
     engine::RegisterComponentTypes<AppTilesDemo, BurstPicture, ButtonsDemoScreen, CraftDemoRibbonPoint, DragDemoTargetAnim, DragDemoGateCheck,
-                                   DressRoomDemoStart, DressRoomRevealPainter, KnobDemoFlow, MicLevelMeter,
+                                   DressRoomDemoStart, DressRoomRevealPainter, KnobDemoFlow, LookPictureName, MicLevelMeter,
                                    PaintSaveDemo, PlayroomDemoFlow, ProgressBarLog, SceneAnnouncer,
                                    ScrollDemoScreen, SettingsDemoBurst, SettingsDemoScreen, StepProgressRelay,
                                    SupermarketSampleGift, StationCleanPlaceholder,

@@ -1,5 +1,7 @@
 #include "content/StudioScene.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,12 +10,23 @@
 #include "DressUpSystem/DressUpEntityCtrl.h"
 #include "DressUpSystem/DressUpFinishRules.h"
 #include "DressUpSystem/DressUpSystemCreate3.h"
+#include "content/LookPictureName.h"
 #include "content/PlaceKit.h"
 #include "content/SceneAnnouncer.h"
 #include "content/SceneParts.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/io/Texture.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "foundation/messages/MyGameStart.h"
+#include "foundation/saveload/Texture2DSL.h"
+#include "interaction/drag/DragItem.h"
+#include "interaction/drag/ItemActionTrigger3.h"
+#include "interaction/paint/BrushDragItem.h"
+#include "interaction/paint/ImageChange3.h"
+#include "interaction/triggers/TriggerActivation.h"
 #include "progress/player/TotalGameManager.h"
 #include "progress/studio/Lv4GameManager.h"
 #include "ui/anims/ImageDisplay.h"
@@ -86,13 +99,91 @@ void Menu(DressUpSystemCreate3* screen, engine::Transform* categories, engine::T
     }
 }
 
+// The heroine's face, one canvas unit a pixel: an oval of skin with a darker rim, two eyes and a
+// smile, clear around it. The cheek paint's brush is the same face with the skin turned pink, so a stroke tints
+// the skin and keeps the eyes and the smile.
+constexpr int kFaceWidth = 260;
+constexpr int kFaceHeight = 220;
+constexpr engine::Vector2 kFaceAt{-300, 140};
+constexpr const char* kCheekType = "saihong";
+
+std::shared_ptr<engine::Sprite> FacePicture(const std::string& name, engine::Color32 skin) {
+    auto tex = std::make_shared<engine::Texture2D>(kFaceWidth, kFaceHeight);
+    tex->name = name;
+    engine::PixelRows<engine::Color32> rows = tex->Rows(tex->bounds());
+    const float cx = (kFaceWidth - 1) / 2.0f, cy = (kFaceHeight - 1) / 2.0f;
+    for (int y = 0; y < kFaceHeight; ++y) {
+        engine::Color32* row = rows.Row(y);
+        for (int x = 0; x < kFaceWidth; ++x) {
+            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            const float ox = (fx - cx) / (cx + 0.5f), oy = (fy - cy) / (cy + 0.5f);
+            const float eye = std::min(std::hypot(fx - 80, fy - 140), std::hypot(fx - 180, fy - 140));
+            const float smile = std::hypot(fx - 130, fy - 95);
+            const float edge = ox * ox + oy * oy;
+            if (edge > 1) row[x] = {0, 0, 0, 0};
+            else if (edge > 0.93f) row[x] = {static_cast<uint8_t>(skin.r * 4 / 5), static_cast<uint8_t>(skin.g * 3 / 4),
+                                              static_cast<uint8_t>(skin.b * 3 / 4), 255};
+            else if (eye <= 14) row[x] = {60, 40, 40, 255};
+            else if (fy < 95 && smile >= 40 && smile <= 47) row[x] = {200, 60, 70, 255};
+            else row[x] = skin;
+        }
+    }
+    tex->Apply();
+    auto sprite = engine::Sprite::Create(tex, engine::Rect(0, 0, kFaceWidth, kFaceHeight));
+    sprite->name = name;
+    return sprite;
+}
+
+engine::GameObject* Face(const std::string& name, engine::Transform* parent, engine::Color32 skin) {
+    engine::GameObject* face = kit::Still(name, parent, kFaceAt, {kFaceWidth, kFaceHeight}, skin);
+    face->GetComponent<engine::Image>()->SetSprite(FacePicture(name, skin));
+    // The picture of the look: written by the make-up's save, read again by the costume screen.
+    face->AddComponent<Texture2DSL>()->autoLoad = false;
+    face->AddComponent<LookPictureName>();
+    return face;
+}
+
+// The make-up's cheek paint: a brush layer over the face (named after the type it paints) and the
+// brush resting left of the mirror. Finishing the screen saves the painted face as the look's picture.
+ImageChange3* CheekPaint(engine::GameObject* face, engine::Transform* root, const std::string& prefix, engine::Color32 skin) {
+    face->AddComponent<engine::BoxCollider2D>()->SetSize({kFaceWidth, kFaceHeight});
+    face->AddComponent<TriggerActivation>();
+    engine::GameObject* layer = engine::GameObject::CreateUI("CheekLayer", face->transform());
+    FillParent(layer);
+    auto* layerImage = layer->AddComponent<engine::Image>();
+    layerImage->SetRaycastTarget(false);
+
+    engine::GameObject* brush = kit::Still(prefix + "CheekBrush", root, {-800, 140}, {120, 120}, {240, 120, 150, 255});
+    brush->GetComponent<engine::Image>()->SetRaycastTarget(true);
+    kit::Label("CheekBrushName", brush->transform(), {0, 0}, {120, 60}, "Blush", 36);
+    brush->AddComponent<engine::Canvas>();
+    brush->AddComponent<engine::GraphicRaycaster>();  // the lifted brush still takes presses
+    brush->AddComponent<ItemActionTrigger3>()->isShowGuide = false;
+    auto* item = brush->AddComponent<DragItem>();
+    brush->AddComponent<BrushDragItem>()->checkInterval = 0.03f;  // a smooth stroke at a finger's pace
+
+    auto* painter = face->AddComponent<ImageChange3>();
+    painter->width = kFaceWidth;
+    painter->height = kFaceHeight;
+    painter->drawRange = 22;
+    painter->imageCanvas = face->GetComponent<engine::Image>();
+    painter->brushImg = layerImage;
+    painter->dragItem = item;
+    const engine::Color32 pink{static_cast<uint8_t>((skin.r + 240) / 2), static_cast<uint8_t>((skin.g + 110) / 2),
+                               static_cast<uint8_t>((skin.b + 140) / 2), 255};
+    painter->brushSpriteArray = {FacePicture("pink", pink)};
+    return painter;
+}
+
 DressUpSystemCreate3* Screen(engine::Transform* canvas, const std::string& name, engine::Color32 skin,
-                             const std::vector<const Category*>& categories, const std::vector<std::string>& counted) {
+                             const std::vector<const Category*>& categories, const std::vector<std::string>& counted,
+                             bool paints) {
     engine::GameObject* root = engine::GameObject::CreateUI(name, canvas);
     FillParent(root);
     auto* screen = root->AddComponent<DressUpSystemCreate3>();
-    engine::GameObject* body = kit::Still(name + "Heroine", root->transform(), {-300, -40}, {360, 660}, skin);
-    kit::Label(name + "Smile", body->transform(), {0, 120}, {200, 80}, "^_^", 60);
+    kit::Still(name + "Heroine", root->transform(), {-300, -40}, {360, 660}, skin);
+    engine::GameObject* face = Face(paints ? kCheekType : name + "Face", root->transform(), skin);
+    if (paints) screen->brushChangeList.emplace_back(CheekPaint(face, root->transform(), name, skin));
     for (const Category* c : categories) Pieces(screen, root->transform(), *c, name);
 
     engine::GameObject* menu = engine::GameObject::CreateUI(name + "Categories", root->transform());
@@ -116,7 +207,7 @@ DressUpSystemCreate3* Screen(engine::Transform* canvas, const std::string& name,
 
 // A costume screen: the dresses, and the make-up's eyes and hair carried over.
 DressUpSystemCreate3* Costume(engine::Transform* canvas, const std::string& name, engine::Color32 skin) {
-    DressUpSystemCreate3* screen = Screen(canvas, name, skin, {&kDress}, {"yifu"});
+    DressUpSystemCreate3* screen = Screen(canvas, name, skin, {&kDress}, {"yifu"}, false);
     auto* carry = screen->gameObject()->AddComponent<Lv4ZhuangBanJiChengCtrl>();
     auto variants = [&](const Category& c) {
         engine::GameObject* holder = engine::GameObject::CreateUI(name + c.label, screen->transform());
@@ -135,11 +226,11 @@ DressUpSystemCreate3* Costume(engine::Transform* canvas, const std::string& name
 }  // namespace
 
 void RegisterStudioSounds() {
-    RegisterSoundGroups({"换装小件", "变身音效", "click_btn", "成功通关", "lets go", "chuxian", "弹出", "daojuchuxian"});
+    RegisterSoundGroups({"换装小件", "变身音效", "click_btn", "成功通关", "lets go", "chuxian", "弹出", "daojuchuxian", "shua"});
 }
 
 void BuildStudioScene() {
-    engine::Transform* canvas = kit::OverlayCanvas("HuaZhuangCanvas");
+    engine::Transform* canvas = CameraCanvas("HuaZhuangCanvas");  // the brush's drag needs the camera
     FillParent(kit::Still("Background", canvas, {0, 0}, {0, 0}, {250, 218, 236, 255}));
     engine::GameObject::Create("TotalGameManager")->AddComponent<TotalGameManager>();
     kit::Label("PlaceName", canvas, {500, 440}, {800, 100}, "Make-up studio", 72);
@@ -154,8 +245,8 @@ void BuildStudioScene() {
     auto* studio = engine::GameObject::Create("HuaZhuangPlace")->AddComponent<Lv4GameManager>();
     studio->huaZhuangPack = makeUpPack;
     studio->huanZhuangPack = costumePack;
-    studio->huaZhuangArray = {Screen(canvas, "MakeUpA", {255, 215, 195, 255}, {&kEyes, &kHair}, {"tongkong", "toufa"}),
-                              Screen(canvas, "MakeUpB", {235, 190, 160, 255}, {&kEyes, &kHair}, {"tongkong", "toufa"})};
+    studio->huaZhuangArray = {Screen(canvas, "MakeUpA", {255, 215, 195, 255}, {&kEyes, &kHair}, {"tongkong", "toufa"}, true),
+                              Screen(canvas, "MakeUpB", {235, 190, 160, 255}, {&kEyes, &kHair}, {"tongkong", "toufa"}, true)};
     DressUpSystemCreate3* costumeA = Costume(canvas, "CostumeA", {255, 215, 195, 255});
     DressUpSystemCreate3* costumeB = Costume(canvas, "CostumeB", {235, 190, 160, 255});
     studio->huanZhuangArray = {costumeA, costumeA, costumeA, costumeB, costumeB};

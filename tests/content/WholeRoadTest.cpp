@@ -12,9 +12,14 @@
 #include "app/GameRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Texture.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/Image.h"
+#include "foundation/saveload/PicLoad.h"
+#include "progress/hall/Lv6GameManager.h"
 #include "progress/map/MapCtrl.h"
 #include "progress/player/LevelSchedule.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
@@ -114,6 +119,31 @@ TEST_F(WholeRoad, FromAnEmptyFolderToTheEndStoryThenFreePlay) {
     const int64_t victory = FrameOf("play sound:成功通关", hall - 1);
     ASSERT_GE(victory, 0);
     EXPECT_LE(victory - hall, 2);
+
+    // The hall shows the looks the studio saved: the make-up face of looks 1 to 4 (the studio is
+    // first visited at level 4), each 108 units high and tinted by the blush stroke across its
+    // cheeks; look 0 has no picture.
+    const std::vector<Lv6GameManager*> halls = t.engine().FindObjectsOfType<Lv6GameManager>(true);
+    ASSERT_EQ(halls.size(), 1u);
+    ASSERT_EQ(halls[0]->picLoads.size(), 5u);
+    for (int look = 0; look < 5; ++look) {
+        PicLoad* pic = halls[0]->picLoads[static_cast<size_t>(look)].Get();
+        ASSERT_TRUE(pic && pic->imageTran);
+        EXPECT_TRUE(pic->gameObject()->activeInHierarchy()) << look;
+        const bool saved = std::filesystem::exists(folder / "road" / ("DressUpLook" + std::to_string(look) + ".png"));
+        EXPECT_EQ(saved, look > 0) << look;
+        if (!saved) continue;
+        const auto* image = pic->imageTran->gameObject()->GetComponent<Image>();
+        ASSERT_TRUE(image && image->sprite() && image->sprite()->texture()) << look;
+        const Texture2D& shown = *image->sprite()->texture();
+        EXPECT_EQ(shown.width(), 260) << look;
+        EXPECT_EQ(shown.height(), 220) << look;
+        EXPECT_NEAR(pic->imageTran->localScale().y * shown.height(), PicLoad::kShownHeight, 1e-3f) << look;
+        // The stroke ran along the face's pixel row 100; row 30 is bare skin.
+        const Color32 cheek = shown.GetPixel32(130, 100), chin = shown.GetPixel32(130, 30);
+        EXPECT_EQ(chin.a, 255) << look;
+        EXPECT_LT(cheek.g + 30, chin.g) << look;
+    }
 }
 
 }  // namespace
