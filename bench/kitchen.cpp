@@ -7,13 +7,11 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "content/SceneParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "interaction/drag/DragItem.h"
@@ -45,19 +43,10 @@ GameObject* Pic(const std::string& name, Transform* parent, Vector2 at) {
     return g;
 }
 
+// The game's camera canvas on a 1920 x 1080 screen.
 Transform* CameraCanvas() {
     Screen::SetResolution(1920, 1080);
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<Camera>();
-    camera->SetOrthographicSize(5.4f);
-    GameObject* root = GameObject::CreateUI("Canvas");
-    auto* canvas = root->AddComponent<Canvas>();
-    root->AddComponent<CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    return root->transform();
+    return content::CameraCanvas("Canvas");
 }
 
 void BM_StirringWithShredsAndPiecesFrame(benchmark::State& state) {

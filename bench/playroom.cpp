@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "content/SceneParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -14,10 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "minigames/paint/YouQiItem.h"
@@ -41,20 +39,10 @@ GameObject* Node(const std::string& name, Transform* parent, Vector2 at, Vector2
     return g;
 }
 
-// The game's camera canvas: 0.01 world units a canvas unit, the screen centre at world (0, 0).
+// The game's camera canvas on a 1920 x 1080 screen.
 Transform* CameraCanvas() {
     Screen::SetResolution(1920, 1080);
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<Camera>();
-    camera->SetOrthographicSize(5.4f);
-    GameObject* root = GameObject::CreateUI("Canvas");
-    auto* canvas = root->AddComponent<Canvas>();
-    root->AddComponent<CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    return root->transform();
+    return content::CameraCanvas("Canvas");
 }
 
 void BM_PaintHeldFrame(benchmark::State& state) {

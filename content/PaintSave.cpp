@@ -5,15 +5,14 @@
 #include <string>
 
 #include "content/PaintSaveDemo.h"
+#include "content/SceneParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMiddleware.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Texture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -137,18 +136,7 @@ void ButtonAt(const std::string& label, engine::Transform* parent, float x, engi
 }
 
 void BuildPaintSaveScene() {
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(5.4f);  // 0.01 world units per pixel on a 1080-pixel-high screen
-
-    engine::GameObject* root = engine::GameObject::CreateUI("PaintSaveCanvas");
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    engine::Transform* top = root->transform();
+    engine::Transform* top = CameraCanvas("PaintSaveCanvas");
 
     engine::Image* background = Picture("Background", top, {0, 0}, {0, 0}, engine::Sprite::Solid(8, 8, {225, 235, 245, 255}, "Background"));
     Rect(background->gameObject())->SetAnchors({0, 0}, {1, 1});

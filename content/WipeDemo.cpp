@@ -1,6 +1,7 @@
 #include "content/WipeDemo.h"
 
 #include "content/ProgressBarLog.h"
+#include "content/SceneParts.h"
 
 #include <cmath>
 #include <memory>
@@ -11,10 +12,8 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Texture.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -123,18 +122,7 @@ void BuildBar(engine::Transform* top) {
 }
 
 void BuildWipeDemoScene() {
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(5.4f);  // 0.01 world units per pixel on a 1080-pixel-high screen
-
-    engine::GameObject* root = engine::GameObject::CreateUI("WipeDemoCanvas");
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    engine::Transform* top = root->transform();
+    engine::Transform* top = CameraCanvas("WipeDemoCanvas");
 
     engine::GameObject* background = Picture("Background", top, {0, 0}, {0, 0}, Solid({245, 235, 215, 255}, "Background"));
     Rect(background)->SetAnchors({0, 0}, {1, 1});

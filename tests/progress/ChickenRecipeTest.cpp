@@ -231,18 +231,7 @@ TEST(ChickenRecipe, ThePlayerCooksItThroughWithOneKnifeForFourVegetablesAndTheOv
         {"knob1", [&] { return s.bake->ovenKnobCtrl1->isPlaying; }, [&] { s.bake->ovenKnobCtrl1->Finish(); }});
     player.extras.push_back(
         {"knob2", [&] { return s.bake->ovenKnobCtrl2->isPlaying; }, [&] { s.bake->ovenKnobCtrl2->Finish(); }});
-    player.extras.push_back({"star",
-                             [&] {
-                                 return !s.dress->mixGame->starActionTrigger->targetTrans.empty() &&
-                                        s.dress->mixGame->jiaoBanBang->isActive;
-                             },
-                             [&] {
-                                 Transform* star = s.dress->mixGame->starActionTrigger->targetTrans.back().Get();
-                                 s.dress->mixGame->starActionTrigger->targetTrans.pop_back();
-                                 star->gameObject()->GetComponent<MixStarItem>()->AnimPlay(
-                                     s.dress->mixGame->jiaoBanBang->gameObject());
-                             },
-                             false});
+    player.extras.push_back(RecipePlayer::StirringStars(s.dress->mixGame.Get()));
     s.recipe->Play();
     player.Run(120);
     // One more door move after the oven's last stage ends nothing a second time.

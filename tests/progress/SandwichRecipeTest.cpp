@@ -193,18 +193,7 @@ TEST(SandwichRecipe, ThePlayerMakesItThroughWithTheOvenKnobsAndCutOnTime) {
                                         PlayroomScene::Alpha(s.build->banYunGame->transform()) > 0;
                              },
                              [&] { s.build->banYunGame->finEvent.Invoke(); }});
-    player.extras.push_back({"star",
-                             [&] {
-                                 return !s.dress->mixGame->starActionTrigger->targetTrans.empty() &&
-                                        s.dress->mixGame->jiaoBanBang->isActive;
-                             },
-                             [&] {
-                                 Transform* star = s.dress->mixGame->starActionTrigger->targetTrans.back().Get();
-                                 s.dress->mixGame->starActionTrigger->targetTrans.pop_back();
-                                 star->gameObject()->GetComponent<MixStarItem>()->AnimPlay(
-                                     s.dress->mixGame->jiaoBanBang->gameObject());
-                             },
-                             false});
+    player.extras.push_back(RecipePlayer::StirringStars(s.dress->mixGame.Get()));
     player.reactTime = 0.2f;
     s.recipe->Play();
     player.Run(90);

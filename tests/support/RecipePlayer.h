@@ -22,6 +22,9 @@
 #include "interaction/arrows/ArrowOrbitBtn.h"
 #include "interaction/arrows/DragItemWithArrowBtn.h"
 #include "interaction/drag/DragItem.h"
+#include "interaction/drag/ItemActionTrigger.h"
+#include "minigames/mix/MixGame.h"
+#include "minigames/mix/MixStarItem.h"
 
 class RecipePlayer {
 public:
@@ -43,6 +46,19 @@ public:
     std::vector<std::string> watched;  // log texts noted each time a new line holds them
     std::vector<Entry> table;
     std::function<void()> onFrame;  // after each frame, before the player acts (the test may Note)
+
+    // The stirring game's stars, each reached while the stick is live: the newest star leaves the
+    // trigger's targets and plays its arrival with the stick, as a stir onto it does.
+    static Extra StirringStars(MixGame* mix) {
+        return {"star",
+                [mix] { return !mix->starActionTrigger->targetTrans.empty() && mix->jiaoBanBang->isActive; },
+                [mix] {
+                    engine::Transform* star = mix->starActionTrigger->targetTrans.back().Get();
+                    mix->starActionTrigger->targetTrans.pop_back();
+                    star->gameObject()->GetComponent<MixStarItem>()->AnimPlay(mix->jiaoBanBang->gameObject());
+                },
+                false};
+    }
 
     float Now() const { return static_cast<float>(engine::Time::timeAsDouble() - t0_); }
 
