@@ -13,6 +13,7 @@
 #include "foundation/tools/MethodExtensionForVextaEvent.h"
 #include "minigames/countdown/CountDown.h"
 #include "progress/places/PlaceEnding.h"
+#include "progress/places/PlaceMenu.h"
 #include "progress/player/TotalGameManager.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
 #include "ui/particles/ParticleManager.h"
@@ -38,15 +39,9 @@ std::string Lv2GameManager::MachinePath(int index) {
     return index >= 0 && index < kMachineCount ? kPaths[index] : kPaths[0];
 }
 
-engine::GameObject* Lv2GameManager::Button(int index) const {
-    if (index < 0 || index >= static_cast<int>(btnArray.size())) return nullptr;
-    engine::Button* b = btnArray[index].Get();
-    return b ? b->gameObject() : nullptr;
-}
+engine::GameObject* Lv2GameManager::Button(int index) const { return place_menu::Button(btnArray, index); }
 
-engine::Transform* Lv2GameManager::Lock(int index) const {
-    return index >= 0 && index < static_cast<int>(lockImageArray.size()) ? lockImageArray[index].Get() : nullptr;
-}
+engine::Transform* Lv2GameManager::Lock(int index) const { return place_menu::Lock(lockImageArray, index); }
 
 void Lv2GameManager::Init(int levelValue, int stepValue, int btnIndex) {
     const TotalGameManager* progress = TotalGameManager::Instance();
@@ -89,27 +84,12 @@ void Lv2GameManager::Start() {
     if (engine::Button* b = chongKaiBtn.Get()) b->onClick.AddListener(engine::Action<>::Method(this, &Lv2GameManager::ReplayGame));
 }
 
-void Lv2GameManager::SetMenuBlocking(bool blocks) {
-    if (engine::GameObject* pack = btnPack.Get()) pack->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(blocks);
-}
+void Lv2GameManager::SetMenuBlocking(bool blocks) { place_menu::SetBlocking(btnPack.Get(), blocks); }
 
 void Lv2GameManager::GameSelect() {
     GameObjectTools::SetActive(btnPack.Get(), true);
     if (unlockIndex == -1) return;
-    SetMenuBlocking(false);
-    const int staged = unlockIndex;
-    MySuperInvoke::Run(0.5f, engine::Action<>::Owned(this, [this, staged] {
-                           if (engine::ParticleSystem* burst = jieSuoLiZi.Get()) {
-                               if (engine::GameObject* b = Button(staged)) burst->transform()->SetPosition(b->transform()->position());
-                               ParticleManager::Play(burst);
-                           }
-                           MyPlaySound::Play("解锁");
-                           MySuperInvoke::Run(0.25f, engine::Action<>::Owned(this, [this, staged] {
-                                                  GameObjectTools::SetActive(Button(staged), true);
-                                                  GameObjectTools::SetActive(Lock(staged), false);
-                                                  SetMenuBlocking(true);
-                                              }));
-                       }));
+    place_menu::StageUnlock(this, unlockIndex, jieSuoLiZi, btnArray, lockImageArray, btnPack);
 }
 
 void Lv2GameManager::BtnClick(int index) {

@@ -10,6 +10,7 @@
 #include "foundation/sound/MyPlaySound.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "progress/places/PlaceEnding.h"
+#include "progress/places/PlaceMenu.h"
 #include "progress/player/TotalGameManager.h"
 #include "progress/restaurant/Lv3ChiShiWuAnim.h"
 #include "progress/story/PlotDialogueDisplayCreater.h"
@@ -31,15 +32,9 @@ std::string Lv3GameManager::RecipePath(int index) {
     return std::string("Lv3/") + (index >= 0 && index < kRecipeCount ? kNames[index] : "");
 }
 
-engine::GameObject* Lv3GameManager::Button(int index) const {
-    if (index < 0 || index >= static_cast<int>(btns.size())) return nullptr;
-    engine::Button* b = btns[index].Get();
-    return b ? b->gameObject() : nullptr;
-}
+engine::GameObject* Lv3GameManager::Button(int index) const { return place_menu::Button(btns, index); }
 
-engine::Transform* Lv3GameManager::Lock(int index) const {
-    return index >= 0 && index < static_cast<int>(lockImageArray.size()) ? lockImageArray[index].Get() : nullptr;
-}
+engine::Transform* Lv3GameManager::Lock(int index) const { return place_menu::Lock(lockImageArray, index); }
 
 engine::GameObject* Lv3GameManager::EatingView() const {
     Lv3ChiShiWuAnim* anim = chiShiWuAnim.Get();
@@ -73,9 +68,7 @@ void Lv3GameManager::Start() {
     if (engine::Button* skip = skipBtn.Get()) skip->onClick.AddListener(engine::Action<>::Method(this, &Lv3GameManager::Skip));
 }
 
-void Lv3GameManager::SetMenuBlocking(bool blocks) {
-    if (engine::GameObject* pack = btnPack.Get()) pack->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(blocks);
-}
+void Lv3GameManager::SetMenuBlocking(bool blocks) { place_menu::SetBlocking(btnPack.Get(), blocks); }
 
 void Lv3GameManager::Play() {
     if (!wired_) {
@@ -84,20 +77,7 @@ void Lv3GameManager::Play() {
             if (engine::Button* b = btns[i].Get()) b->onClick.AddListener(engine::Action<>::Owned(this, [this, i] { Click(i); }));
     }
     if (unlockIndex == -1) return;
-    SetMenuBlocking(false);
-    const int staged = unlockIndex;
-    MySuperInvoke::Run(0.5f, engine::Action<>::Owned(this, [this, staged] {
-                           if (engine::ParticleSystem* burst = jieSuoLiZi.Get()) {
-                               if (engine::GameObject* b = Button(staged)) burst->transform()->SetPosition(b->transform()->position());
-                               ParticleManager::Play(burst);
-                           }
-                           MyPlaySound::Play("解锁");
-                           MySuperInvoke::Run(0.25f, engine::Action<>::Owned(this, [this, staged] {
-                                                  GameObjectTools::SetActive(Button(staged), true);
-                                                  GameObjectTools::SetActive(Lock(staged), false);
-                                                  SetMenuBlocking(true);
-                                              }));
-                       }));
+    place_menu::StageUnlock(this, unlockIndex, jieSuoLiZi, btns, lockImageArray, btnPack);
 }
 
 bool Lv3GameManager::TakeChoice(const char* what) {
