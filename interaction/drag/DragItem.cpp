@@ -16,6 +16,7 @@
 #include "foundation/tools/MethodExtensionForVexta.h"
 #include "foundation/tools/MethodExtensionForVextaEvent.h"
 #include "foundation/ui/CoordinateConversion.h"
+#include "foundation/ui/PointerInput.h"
 #include "foundation/ui/MyUGUI.h"
 #include "interaction/drag/ItemActionTrigger.h"
 #include "interaction/guide/Guide.h"
@@ -55,13 +56,7 @@ bool DragItem::oneItemDraging() { return engine::Engine::Get().GetService<DragIt
 
 void DragItem::SetOneItemDraging(bool value) { engine::Engine::Get().GetService<DragItemShared>().oneItemDraging = value; }
 
-Vector3 DragItem::PointerPosition() {
-    if (engine::Input::touchCount() > 0) {
-        engine::Vector2 p = engine::Input::GetTouch(0).position;
-        return {p.x, p.y, 0};
-    }
-    return engine::Input::mousePosition();
-}
+Vector3 DragItem::PointerPosition() { return pointer::ScreenPosition(); }
 
 // ---------------------------------------------------------------- set-up
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "foundation/ui/CoordinateConversion.h"
+#include "foundation/ui/PointerInput.h"
 #include "ui/relays/PointerDown.h"
 
 void UIDragAbility::Reflect(engine::TypeBuilder<UIDragAbility>& t) {
@@ -52,13 +53,5 @@ void UIDragAbility::Update() {
         DragEnd();
         return;
     }
-    engine::Vector3 pointer = engine::Input::mousePosition();
-    if (engine::Input::touchCount() > 0) {
-        const engine::Vector2 p = engine::Input::GetTouch(0).position;
-        pointer = {p.x, p.y, 0};
-    }
-    transform()->SetPosition(CoordinateConversion::Screen2World(pointer));
-    engine::Vector3 local = transform()->localPosition();
-    local.z = 0;
-    transform()->SetLocalPosition(local);
+    pointer::PlaceUnder(transform());
 }

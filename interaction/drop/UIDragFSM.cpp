@@ -6,17 +6,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/ui/CoordinateConversion.h"
+#include "foundation/ui/PointerInput.h"
 #include "interaction/triggers/TriggerActivation.h"
-
-namespace {
-engine::Vector3 PointerPosition() {
-    if (engine::Input::touchCount() > 0) {
-        const engine::Vector2 p = engine::Input::GetTouch(0).position;
-        return {p.x, p.y, 0};
-    }
-    return engine::Input::mousePosition();
-}
-}  // namespace
 
 void UIDragFSM::Reflect(engine::TypeBuilder<UIDragFSM>& t) {
     t.Method("FollowMouseStart", &UIDragFSM::FollowMouseStart)
@@ -39,12 +30,7 @@ void UIDragFSM::Start() {
 }
 
 // The pointer's world point lies in the camera's plane; the element keeps to its canvas's plane.
-void UIDragFSM::FollowPointer() {
-    transform()->SetPosition(CoordinateConversion::Screen2World(PointerPosition()));
-    engine::Vector3 local = transform()->localPosition();
-    local.z = 0;
-    transform()->SetLocalPosition(local);
-}
+void UIDragFSM::FollowPointer() { pointer::PlaceUnder(transform()); }
 
 void UIDragFSM::OnBeginDrag(engine::PointerEventData&) {
     if (!TopLayerWhenDrag) return;

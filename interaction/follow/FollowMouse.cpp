@@ -17,6 +17,7 @@
 #include "foundation/timing/MySuperInvoke.h"
 #include "foundation/tools/VectorTools.h"
 #include "foundation/ui/CoordinateConversion.h"
+#include "foundation/ui/PointerInput.h"
 #include "foundation/ui/MyUGUI.h"
 #include "interaction/guide/Guide.h"
 #include "interaction/triggers/TriggerActivation.h"
@@ -29,15 +30,6 @@ using engine::Vector3;
 namespace {
 const char* const kSortingTag = "ChangeOverrideSorting";
 
-Vector3 PointerPosition() {
-    if (engine::Input::touchCount() > 0) {
-        const Vector2 p = engine::Input::GetTouch(0).position;
-        return {p.x, p.y, 0};
-    }
-    return engine::Input::mousePosition();
-}
-
-bool Pressed() { return engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0; }
 
 float Width(Transform* node) {
     auto* rect = dynamic_cast<engine::RectTransform*>(node);
@@ -77,7 +69,7 @@ Transform* FollowMouse::Item() { return This()->transform(); }
 
 void FollowMouse::PutOnPointer() {
     Transform* item = Item();
-    item->SetPosition(CoordinateConversion::Screen2World(PointerPosition()));
+    item->SetPosition(CoordinateConversion::Screen2World(pointer::ScreenPosition()));
     Vector3 local = item->localPosition();
     local.z = 0;
     item->SetLocalPosition(local);
@@ -167,7 +159,7 @@ void FollowMouse::Update() {
     }
     if (!isDraging || inAction) return;
     Transform* item = Item();
-    if (!Pressed()) {
+    if (!pointer::Held()) {
         if (followStartType == FollowStartType::ClickStart) DragEnd();
         if (!NotCancel) {
             cancelMessage.SendMessage();

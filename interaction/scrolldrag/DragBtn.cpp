@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/ui/CoordinateConversion.h"
+#include "foundation/ui/PointerInput.h"
 #include "foundation/ui/MyUGUI.h"
 #include "interaction/triggers/TriggerActivation.h"
 
@@ -25,16 +26,8 @@ void DragBtn::Start() {
 
 void DragBtn::Update() {
     if (!isActive) return;
-    if (engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0) {
-        engine::Vector3 screen = engine::Input::mousePosition();
-        if (engine::Input::touchCount() > 0) {
-            const engine::Vector2 p = engine::Input::GetTouch(0).position;
-            screen = {p.x, p.y, 0};
-        }
-        transform()->SetPosition(CoordinateConversion::Screen2World(screen));
-        engine::Vector3 local = transform()->localPosition();
-        local.z = 0;
-        transform()->SetLocalPosition(local);
+    if (pointer::Held()) {
+        pointer::PlaceUnder(transform());
     } else {
         isActive = false;
         Cancel();

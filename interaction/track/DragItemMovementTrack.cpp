@@ -18,6 +18,7 @@
 #include "foundation/tools/MethodExtensionForTransform.h"
 #include "foundation/tools/MethodExtensionForVextaEvent.h"
 #include "foundation/ui/CoordinateConversion.h"
+#include "foundation/ui/PointerInput.h"
 #include "foundation/ui/MyUGUI.h"
 #include "interaction/drag/ItemActionTrigger.h"
 #include "interaction/guide/Guide.h"
@@ -55,13 +56,7 @@ bool DragItemMovementTrack::oneItemDraging() {
 
 void DragItemMovementTrack::SetOneItemDraging(bool v) { engine::Engine::Get().GetService<TrackItemShared>().oneItemDraging = v; }
 
-Vector3 DragItemMovementTrack::PointerPosition() {
-    if (engine::Input::touchCount() > 0) {
-        engine::Vector2 p = engine::Input::GetTouch(0).position;
-        return {p.x, p.y, 0};
-    }
-    return engine::Input::mousePosition();
-}
+Vector3 DragItemMovementTrack::PointerPosition() { return pointer::ScreenPosition(); }
 
 // ---------------------------------------------------------------- set-up
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 #include "foundation/ui/CoordinateConversion.h"
+#include "foundation/ui/PointerInput.h"
 
 using namespace engine;
 
@@ -104,3 +106,34 @@ TEST(CoordinateConversion, MissingCanvasNodeOrCameraIsLoggedAndGivesZero) {
 }
 
 }  // namespace
+
+// The pointer the drag components follow: the first touch wins over the mouse, and a node placed
+// under it keeps to its parent's plane (local z 0).
+TEST(PointerInput, TheFirstTouchWinsAndANodeIsPlacedInItsParentsPlane) {
+    Scene s(RenderMode::ScreenSpaceCamera);
+    Transform* node = nullptr;
+    s.t.Build([&] {
+        GameObject* parent = GameObject::Create("Parent");
+        parent->transform()->SetPosition({0, 0, 4});
+        node = GameObject::Create("Node", parent->transform())->transform();
+    });
+    InputSystem& input = Input::System();
+    input.SetPointer({100, 200});
+    s.t.Step();
+    EXPECT_FALSE(pointer::Held());
+    ExpectNear(pointer::ScreenPosition(), {100, 200, 0});
+
+    input.SetTouches({Touch{7, {960, 540}}});
+    s.t.Step();
+    EXPECT_TRUE(pointer::Held());
+    ExpectNear(pointer::ScreenPosition(), {960, 540, 0});
+    pointer::PlaceUnder(node);
+    ExpectNear(node->position(), {3, -2, 4});
+    EXPECT_FLOAT_EQ(node->localPosition().z, 0);
+
+    input.SetTouches({});
+    input.SetButton(0, true);
+    s.t.Step();
+    EXPECT_TRUE(pointer::Held());
+    ExpectNear(pointer::ScreenPosition(), {100, 200, 0});
+}

@@ -4,6 +4,7 @@
 #include "engine/core/Objects.h"
 #include "engine/input/Input.h"
 #include "foundation/ui/CoordinateConversion.h"
+#include "foundation/ui/PointerInput.h"
 #include "interaction/triggers/TriggerActivation.h"
 
 void ScrollViewDragItem::Reflect(engine::TypeBuilder<ScrollViewDragItem>& t) {
@@ -29,16 +30,8 @@ void ScrollViewDragItem::SetActive() {
 
 void ScrollViewDragItem::Update() {
     if (!isActive) return;
-    if (engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0) {
-        engine::Vector3 screen = engine::Input::mousePosition();
-        if (engine::Input::touchCount() > 0) {
-            const engine::Vector2 p = engine::Input::GetTouch(0).position;
-            screen = {p.x, p.y, 0};
-        }
-        transform()->SetPosition(CoordinateConversion::Screen2World(screen));
-        engine::Vector3 local = transform()->localPosition();
-        local.z = 0;
-        transform()->SetLocalPosition(local);
+    if (pointer::Held()) {
+        pointer::PlaceUnder(transform());
     } else {
         DragEnd();
     }
