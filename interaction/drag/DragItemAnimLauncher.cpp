@@ -1,6 +1,9 @@
 #include "interaction/drag/DragItemAnimLauncher.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/timing/MySuperInvoke.h"
 #include "interaction/drag/DragItem.h"
@@ -42,4 +45,14 @@ void DragItemAnimLauncher::Reflect(engine::TypeBuilder<DragItemAnimLauncher>& t)
     t.Method("AnimPlay", &DragItemAnimLauncher::AnimPlay)
         .Method("DragItemActionStart", &DragItemAnimLauncher::DragItemActionStart)
         .Method("ShowGuide", &DragItemAnimLauncher::ShowGuide);
+}
+
+void DragItemAnimLauncher::SeatItem(engine::GameObject* targetGO, engine::Transform* slot, float seatTime) {
+    targetGO->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    DragItemActionStart(targetGO);
+    targetGO->GetOrAddComponent<engine::Canvas>()->SetOverrideSorting(true);
+    if (!slot) return;
+    targetGO->transform()->SetParent(slot, true);
+    engine::Tweens::LocalMove(targetGO->transform(), {0, 0, 0}, seatTime);
+    engine::Tweens::LocalRotate(targetGO->transform(), {0, 0, 0}, seatTime);
 }

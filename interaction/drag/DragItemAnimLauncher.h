@@ -26,4 +26,10 @@ public:
     virtual void ShowGuide() {}
 
     static void Reflect(engine::TypeBuilder<DragItemAnimLauncher>& t);
+
+protected:
+    // Takes the arrived item over for this animation: it stops taking pointer hits, is frozen
+    // (DragItemActionStart), draws above its canvas and, when there is a `slot`, moves into it and
+    // glides to its centre, unrotated, over `seatTime`.
+    void SeatItem(engine::GameObject* targetGO, engine::Transform* slot, float seatTime);
 };

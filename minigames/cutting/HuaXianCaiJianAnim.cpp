@@ -36,14 +36,7 @@ void HuaXianCaiJianAnim::AnimPlay(engine::GameObject* targetGO) {
     MyUGUI::FadeImmediate(line.Get(), 1);
     Guide::Instance()->End();
     target = targetGO->transform();
-    targetGO->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
-    DragItemActionStart(targetGO);
-    targetGO->GetOrAddComponent<engine::Canvas>()->SetOverrideSorting(true);
-    if (engine::Transform* s = slot.Get()) {
-        targetGO->transform()->SetParent(s, true);
-        engine::Tweens::LocalMove(targetGO->transform(), {0, 0, 0}, kParkTime);
-        engine::Tweens::LocalRotate(targetGO->transform(), {0, 0, 0}, kParkTime);
-    }
+    SeatItem(targetGO, slot.Get(), kParkTime);
     MySuperInvoke::Run(kParkTime, engine::Action<>::Owned(this, [this] {
                            isPlaying = true;
                            if (DragItem* handle = dragItem2.Get()) {

@@ -20,15 +20,8 @@ void ShaLaJiangAnim::AnimPlay(engine::GameObject* targetGO) {
         engine::Log::Info("dragItem is null");
         return;
     }
-    targetGO->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
     engine::Ref<DragItem> bottle(targetGO->GetComponent<DragItem>());
-    DragItemActionStart(targetGO);
-    targetGO->GetOrAddComponent<engine::Canvas>()->SetOverrideSorting(true);
-    if (engine::Transform* holder = slot.Get()) {
-        targetGO->transform()->SetParent(holder, true);
-        engine::Tweens::LocalMove(targetGO->transform(), {0, 0, 0}, kSeatTime);
-        engine::Tweens::LocalRotate(targetGO->transform(), {0, 0, 0}, kSeatTime);
-    }
+    SeatItem(targetGO, slot.Get(), kSeatTime);
     MySuperInvoke::Run(kPourDelay, engine::Action<>::Owned(this, [this] {
                            if (UIMovePath* path = movePath.Get()) path->Move();
                            ParticleManager::Play(liZi.Get());

@@ -18,15 +18,8 @@ void Lv3SaXiaRenAnim::AnimPlay(engine::GameObject* targetGO) {
         engine::Log::Info("dragItem is null");
         return;
     }
-    targetGO->GetOrAddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
     engine::Ref<DragItem> item(targetGO->GetComponent<DragItem>());
-    DragItemActionStart(targetGO);
-    targetGO->GetOrAddComponent<engine::Canvas>()->SetOverrideSorting(true);
-    if (engine::Transform* holder = slot.Get()) {
-        targetGO->transform()->SetParent(holder, true);
-        engine::Tweens::LocalMove(targetGO->transform(), {0, 0, 0}, kSeatTime);
-        engine::Tweens::LocalRotate(targetGO->transform(), {0, 0, 0}, kSeatTime);
-    }
+    SeatItem(targetGO, slot.Get(), kSeatTime);
     MySuperInvoke::Run(
         kSeatTime, engine::Action<>::Owned(this, [this, item] {
             if (SaGuoLiAnim* sprinkle = saGuoLiAnim.Get()) sprinkle->Play();
